@@ -1,0 +1,25 @@
+#include "Steps.h"
+
+#include "CopyStep.h"
+#include "Pictures/PictureStep.h"
+
+namespace Keepstone
+{
+namespace
+{
+using Step = void (*)(const BakeSettings&, BakePlan&);
+
+constexpr Step Steps[] = {
+    PlanCopies,
+    PlanPictures,
+};
+} // namespace
+
+BakeReport BakeContent(const BakeSettings& settings)
+{
+    BakePlan plan;
+    for (const Step step : Steps)
+        step(settings, plan);
+    return RunJobs(settings, plan);
+}
+} // namespace Keepstone

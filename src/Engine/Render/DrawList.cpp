@@ -1,0 +1,158 @@
+#include "Engine/Render/DrawList.h"
+
+#include "Engine/Base/Platform.h"
+
+#include <utility>
+
+namespace Keepstone
+{
+namespace
+{
+
+/// A renderer's properties: those of its block, then those of its material.
+struct PropertyLookup
+{
+    const Material* material;
+    const PropertyBlock* block;
+
+    const Vec4* Find(PropertyId id) const
+    {
+        const Vec4* value = block != nullptr ? block->Find(id) : nullptr;
+        return value == nullptr && material != nullptr ? material->properties.Find(id) : value;
+    }
+
+    DrawList::Uniform UniformFor(const Shader::Property& property) const
+    {
+        if (property.size == 0)
+        {
+            const Texture* texture = material->FindTexture(property.id);
+            return {.page = texture != nullptr ? &texture->Page() : nullptr};
+        }
+        const Vec4* value = Find(property.id);
+        return {.value = value != nullptr ? *value : Vec4{}};
+    }
+
+    Brush BrushFor(const Shader& shader) const
+    {
+        Brush brush{.additive = material != nullptr && material->blend == Blend::Additive};
+        for (const Shader::Property& tint : shader.Tints())
+        {
+            if (const Vec4* v = Find(tint.id))
+                brush.tint = tint.size == 1 ? brush.tint.Faded(v->x) : brush.tint * Color{v->x, v->y, v->z, v->w};
+        }
+        int next = 0;
+        for (const Shader::Property& extra : shader.Extras())
+        {
+            const Vec4* value = Find(extra.id);
+            for (int index = 0; index < extra.size; ++index)
+                brush.extra[next++] = value != nullptr ? (*value)[index] : 0.0f;
+        }
+        return brush;
+    }
+};
+
+template <typename T>
+std::span<T> Extend(std::vector<T>& storage, size_t& used, size_t count)
+{
+    if (used + count > storage.size())
+        storage.resize(2 * (used + count));
+    return {storage.data() + std::exchange(used, used + count), count};
+}
+
+bool CanShare(const TexturePage* bound, const TexturePage* wanted)
+{
+    return bound == nullptr || wanted == nullptr || bound == wanted;
+}
+
+} // namespace
+
+void DrawList::Clear()
+{
+    passes.clear();
+    batches.clear();
+    uniforms.clear();
+    vertexCount = 0;
+    indexCount = 0;
+}
+
+void DrawList::BeginPass(const Rect& viewport, const Rect& view, std::optional<Color> background)
+{
+    passes.push_back({viewport, view, background, batches.size()});
+}
+
+void DrawList::BeginScreenPass()
+{
+    const Rect screen = Rect::FromMinMax({}, Platform::Get().ScreenSize());
+    BeginPass(screen, screen);
+}
+
+Brush DrawList::Use(const TexturePage* page, const Material* material, const PropertyBlock* block, bool opaque)
+{
+    const Shader& shader = material != nullptr && material->shader ? *material->shader : *Shader::ForSprites();
+    const PropertyLookup lookup{material, block != nullptr && !block->IsEmpty() ? block : nullptr};
+
+    const size_t firstUniform = uniforms.size();
+    for (const Shader::Property& property : shader.Uniforms())
+        uniforms.push_back(lookup.UniformFor(property));
+
+    const Batch* open = OpenBatch();
+    const bool continues = open != nullptr && open->state.shader == &shader && open->state.page == page &&
+                           open->state.opaque == opaque &&
+                           std::equal(uniforms.data() + firstUniform, uniforms.data() + uniforms.size(),
+                                      uniforms.data() + open->firstUniform);
+    if (continues)
+        uniforms.resize(firstUniform);
+    else
+        BeginBatch({.shader = &shader, .page = page, .opaque = opaque}, firstUniform);
+
+    return lookup.material != nullptr || lookup.block != nullptr ? lookup.BrushFor(shader) : Brush{};
+}
+
+void DrawList::UseInterface(const TexturePage* page, const TexturePage* glyphs)
+{
+    const Shader* shader = Shader::ForInterface().get();
+    Batch* open = OpenBatch();
+    if (open == nullptr || open->state.shader != shader || !CanShare(open->state.page, page) ||
+        !CanShare(open->state.glyphs, glyphs))
+    {
+        BeginBatch({.shader = shader, .page = page, .glyphs = glyphs}, uniforms.size());
+        return;
+    }
+    if (page != nullptr)
+        open->state.page = page;
+    if (glyphs != nullptr)
+        open->state.glyphs = glyphs;
+}
+
+std::span<Vertex> DrawList::AddQuads(size_t count)
+{
+    const MeshSpace mesh = AddMesh(4 * count, 6 * count);
+    uint32_t* index = mesh.indices.data();
+    for (uint32_t first = mesh.firstVertex; first < mesh.firstVertex + mesh.vertices.size(); first += 4)
+    {
+        for (const uint32_t corner : {0, 1, 2, 2, 3, 0})
+            *index++ = first + corner;
+    }
+    return mesh.vertices;
+}
+
+DrawList::MeshSpace DrawList::AddMesh(size_t addedVertices, size_t addedIndices)
+{
+    const auto firstVertex = static_cast<uint32_t>(vertexCount);
+    batches.back().indexCount += addedIndices;
+    return {Extend(vertices, vertexCount, addedVertices), Extend(indices, indexCount, addedIndices), firstVertex};
+}
+
+void DrawList::BeginBatch(const State& state, size_t firstUniform)
+{
+    const Batch batch{state, firstUniform, indexCount};
+    if (Batch* open = OpenBatch(); open != nullptr && open->indexCount == 0)
+    {
+        *open = batch;
+        return;
+    }
+    batches.push_back(batch);
+    ++passes.back().batchCount;
+}
+
+} // namespace Keepstone

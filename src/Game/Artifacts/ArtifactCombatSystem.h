@@ -26,7 +26,7 @@ class ArtifactCombatSystem : public ArtifactEvents
 {
 public:
     /// Without visuals the engine is silent; without a random source it draws from CombatRandom.
-    explicit ArtifactCombatSystem(GameManager& manager, std::unique_ptr<ArtifactVisuals> visuals = nullptr,
+    explicit ArtifactCombatSystem(GameManager& run, std::unique_ptr<ArtifactVisuals> visuals = nullptr,
                                   std::function<float()> random = nullptr);
     ~ArtifactCombatSystem();
 
@@ -70,7 +70,7 @@ public:
 
     /// Ends the engine for the rest of the run. Safe from inside a segment, as when one kills the final boss.
     void Clear();
-    bool IsCleared() const { return cleared; }
+    bool IsCleared() const;
 
 private:
     ArtifactContext& GetContext(int contextId);
@@ -87,7 +87,6 @@ private:
     /// A context is emptied but never freed, so that a running segment can rely on its own.
     std::map<int, std::unique_ptr<ArtifactContext>> contexts;
     std::int64_t serial = 0;
-    bool cleared = false;
 };
 
 } // namespace Keepstone

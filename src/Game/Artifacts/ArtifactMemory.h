@@ -12,7 +12,7 @@ namespace Keepstone
 inline std::pmr::memory_resource& ArtifactMemory()
 {
     // Never destroyed: a snapshot may be released during static destruction.
-    static auto* const pool = new std::pmr::unsynchronized_pool_resource;
+    static auto* const pool = new std::pmr::unsynchronized_pool_resource({.largest_required_pool_block = 64 * 1024});
     return *pool;
 }
 

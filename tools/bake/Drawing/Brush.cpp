@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <complex>
@@ -30,6 +31,13 @@ public:
         {
             CurveThrough({position, lines.back().front()});
             return numbers.empty();
+        }
+
+        if ((kind == 'H' || kind == 'V') && numbers.size() == 1)
+        {
+            const Point rest = command == kind ? position : Point();
+            return Follow(command == kind ? 'L' : 'l',
+                          kind == 'H' ? std::array{numbers[0], rest.imag()} : std::array{rest.real(), numbers[0]});
         }
 
         const std::size_t stride = kind == 'C'                  ? 6

@@ -63,7 +63,7 @@ void ExpandBrush(XmlNode& brush)
 
     const auto outline = OutlineBrushStroke(brush.Require("d"), *widths);
     if (!outline)
-        brush.Fail("a brush's path must be made of M, L, Q, C, S and Z commands");
+        brush.Fail("a brush's path must be made of M, L, H, V, Q, C, S and Z commands");
     brush.name = "path";
     brush.attributes["d"] = *outline;
     brush.attributes.try_emplace("fill", "currentColor");

@@ -10,6 +10,9 @@ namespace Keepstone
 {
 namespace
 {
+/// Any other attribute of a clip is meant for the root of its frames.
+constexpr std::string_view ClipAttributes[] = {"name", "path", "frames", "first", "loop", "pose", "ease"};
+
 struct Part
 {
     std::vector<double> joint = {0, 0};
@@ -84,7 +87,7 @@ void AppendFrames(const XmlNode& figure, const Parts& parts, const XmlNode& elem
         XmlNode svg = figure;
         for (const auto& [key, value] : element.attributes)
         {
-            if (key.starts_with("data-") || key == "width" || key == "height" || key == "viewBox")
+            if (std::ranges::count(ClipAttributes, key) == 0)
                 svg.attributes[key] = value;
         }
         ApplyFrame(svg, parts, clip, frame);

@@ -1,0 +1,94 @@
+// A missing asset is a silent none at run time, so a misspelt or forgotten picture would only show on screen.
+#include "Art/EnemyAnimationLibrary.h"
+#include "Core/Data/EquipmentIds.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Tilemap.h"
+#include "Engine/Scene/Template.h"
+#include "Support/EngineTest.h"
+
+#include <filesystem>
+#include <set>
+#include <span>
+
+namespace Keepstone
+{
+namespace
+{
+
+using ShippedPictures = EngineTest;
+
+std::vector<std::string> BakedPicturePaths()
+{
+    const std::filesystem::path root = ResourceFolder::DefaultPath();
+    std::vector<std::string> paths;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root))
+    {
+        if (file.path().extension() == Sprite::Extension)
+            paths.push_back(file.path().lexically_relative(root).replace_extension().generic_string());
+    }
+    return paths;
+}
+
+TEST_F(ShippedPictures, EveryPictureLoadsAndItsPageDecodes)
+{
+    std::set<const TexturePage*> pages;
+    for (const std::string& path : BakedPicturePaths())
+    {
+        const auto sprite = LoadAsset<Sprite>(path);
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_GT(sprite->Quad().area.width * sprite->Quad().area.height, 0.0f) << path;
+        pages.insert(&sprite->Page());
+    }
+
+    ASSERT_FALSE(pages.empty());
+    for (const TexturePage* page : pages)
+        EXPECT_EQ(page->Pixels().size, page->Size());
+}
+
+TEST_F(ShippedPictures, EveryPictureThatTheCodeNamesExists)
+{
+    constexpr std::string_view Fallbacks[] = {"enemy_grunt", "enemy_runner", "enemy_tank", "enemy_boss",
+                                              "RerovivavBrute"};
+    constexpr std::string_view Markers[] = {"slot", "hp_bg", "hp_fill", "GoldCoin/GoldCoinSpin"};
+    constexpr std::string_view Attacks[] = {"projectile", "fireball", "explosion", "slash"};
+    const struct
+    {
+        std::string folder;
+        std::span<const std::string_view> names;
+    } families[] = {
+        {"Art/", Fallbacks},
+        {"Art/", Markers},
+        {"Art/", Attacks},
+        {"UI/EquipmentIcons/", EquipmentIds::BaseItems},
+        {"UI/EquipmentIcons/", EquipmentIds::RegularSynthesizedItems},
+        {"UI/EquipmentIcons/", EquipmentIds::Artifacts},
+    };
+
+    for (const auto& [folder, names] : families)
+    {
+        for (const std::string_view name : names)
+            EXPECT_TRUE(LoadAsset<Sprite>(folder + std::string(name))) << folder << name;
+    }
+}
+
+TEST_F(ShippedPictures, EveryEnemyWalksInThreeDirectionsWithoutJumping)
+{
+    EnemyAnimationLibrary::ResetCache();
+    for (const EnemyType type : AllEnemyTypes)
+    {
+        SCOPED_TRACE(ToString(type));
+        const EnemyAnimationSet* walk = EnemyAnimationLibrary::TryGet(type);
+        ASSERT_NE(walk, nullptr);
+        EXPECT_EQ(walk->FrameCount(), 6);
+
+        // The health bar is placed once, by whichever frame shows first.
+        for (const auto* frames : {&walk->rightFrames, &walk->upFrames, &walk->downFrames})
+        {
+            for (const Asset<Sprite>& frame : *frames)
+                EXPECT_EQ(frame->Bounds(), walk->rightFrames.front()->Bounds()) << frame->Name();
+        }
+    }
+}
+
+} // namespace
+} // namespace Keepstone

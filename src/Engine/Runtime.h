@@ -6,6 +6,7 @@
 #include "Engine/Base/Platform.h"
 #include "Engine/Base/Settings.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/FrameEvents.h"
@@ -14,14 +15,6 @@
 
 namespace Keepstone
 {
-
-/// Shows a finished frame.
-class Display
-{
-public:
-    virtual ~Display() = default;
-    virtual void Present(const DrawList& frame) = 0;
-};
 
 class Runtime
 {

@@ -1,10 +1,9 @@
 // A running engine without a window, over the shipped resources, and the player's hands.
 #pragma once
 
-#include "Engine/Base/HeadlessPlatform.h"
-#include "Engine/Runtime.h"
-#include "Support/TestFiles.h"
 #include "Support/TestLog.h"
+#include "driver/GameDriver.h"
+#include "driver/PatchedFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -24,35 +23,18 @@ public:
     std::string text;
 };
 
-class EngineTest : public testing::Test, private Display
+/// What the engine of a test is given. A base of its own, as it has to exist first.
+struct TestSurroundings
+{
+    TestLog& log = TestLog::Current();
+    PatchedFiles files;
+    MemorySettingsStore settingsStore;
+};
+
+class EngineTest : public testing::Test, public TestSurroundings, public GameDriver
 {
 public:
-    static constexpr float FrameTime = 1.0f / 60.0f;
-
-    void Step(int frames = 1, float frameTime = FrameTime);
-    void StepSeconds(float realSeconds, float frameTime = FrameTime);
-
-    /// Steps one frame with its drawing, which stays valid until the next.
-    const DrawList& StepAndDraw();
-
-    // Each of these takes the frames that the gesture needs. Points are screen pixels from the bottom left.
-    void MoveMouse(Vec2 point);
-    void Click(Vec2 point);
-    void DragMouse(Vec2 from, Vec2 to);
-    void Tap(Vec2 point);
-    void DragFinger(Vec2 from, Vec2 to);
-    void PressKey(Key key);
-
-    TestLog& log = TestLog::Current();
-    TestFiles files;
-    HeadlessPlatform platform;
-    MemorySettingsStore settingsStore;
-    Runtime runtime{files, &settingsStore};
-
-private:
-    void Present(const DrawList& frame) override { drawnFrame = &frame; }
-
-    const DrawList* drawnFrame = nullptr;
+    EngineTest() : GameDriver(files, &settingsStore) {}
 };
 
 } // namespace Keepstone

@@ -1,4 +1,4 @@
-// The shipped resources, with the files that a test adds, replaces or removes.
+// A resource folder with files added, replaced or removed, in memory only.
 #pragma once
 
 #include "Engine/Resources/ResourceFiles.h"
@@ -8,9 +8,13 @@
 namespace Keepstone
 {
 
-class TestFiles final : public ResourceFiles
+class PatchedFiles final : public ResourceFiles
 {
 public:
+    explicit PatchedFiles(ResourceFolder base = ResourceFolder(ResourceFolder::DefaultPath())) : folder(std::move(base))
+    {
+    }
+
     /// Names have their extension: "Balance/EquipmentLootV01.json", "Art/slot.picture".
     void Put(const std::string& name, std::string bytes) { changes[name] = std::move(bytes); }
     void Remove(const std::string& name) { changes[name] = std::nullopt; }
@@ -18,11 +22,11 @@ public:
     std::optional<std::string> Read(const std::string& name) const override
     {
         const auto change = changes.find(name);
-        return change != changes.end() ? change->second : shipped.Read(name);
+        return change != changes.end() ? change->second : folder.Read(name);
     }
 
 private:
-    ResourceFolder shipped{ResourceFolder::DefaultPath()};
+    ResourceFolder folder;
     std::map<std::string, std::optional<std::string>> changes;
 };
 

@@ -1,4 +1,4 @@
-#include "Support/EngineTest.h"
+#include "driver/GameDriver.h"
 
 namespace Keepstone
 {
@@ -14,30 +14,30 @@ Vec2 DragPoint(Vec2 from, Vec2 to, int step)
 
 } // namespace
 
-void EngineTest::Step(int frames, float frameTime)
+void GameDriver::Step(int frames, float frameTime)
 {
     for (int frame = 0; frame < frames; ++frame)
         runtime.Step(frameTime);
 }
 
-void EngineTest::StepSeconds(float realSeconds, float frameTime)
+void GameDriver::StepSeconds(float realSeconds, float frameTime)
 {
     Step(RoundToInt(realSeconds / frameTime), frameTime);
 }
 
-const DrawList& EngineTest::StepAndDraw()
+const DrawList& GameDriver::StepAndDraw()
 {
     runtime.Step(FrameTime, this);
     return *drawnFrame;
 }
 
-void EngineTest::MoveMouse(Vec2 point)
+void GameDriver::MoveMouse(Vec2 point)
 {
     Input::Get().PostMouseMove(point);
     Step();
 }
 
-void EngineTest::Click(Vec2 point)
+void GameDriver::Click(Vec2 point)
 {
     MoveMouse(point);
     for (const bool down : {true, false})
@@ -47,7 +47,7 @@ void EngineTest::Click(Vec2 point)
     }
 }
 
-void EngineTest::DragMouse(Vec2 from, Vec2 to)
+void GameDriver::DragMouse(Vec2 from, Vec2 to)
 {
     MoveMouse(from);
     Input::Get().PostMouseButton(MouseButton::Left, true);
@@ -61,14 +61,14 @@ void EngineTest::DragMouse(Vec2 from, Vec2 to)
     Step();
 }
 
-void EngineTest::Tap(Vec2 point)
+void GameDriver::Tap(Vec2 point)
 {
     Input::Get().PostTouch(0, TouchPhase::Began, point);
     Input::Get().PostTouch(0, TouchPhase::Ended, point);
     Step(3);
 }
 
-void EngineTest::DragFinger(Vec2 from, Vec2 to)
+void GameDriver::DragFinger(Vec2 from, Vec2 to)
 {
     for (int step = 0; step <= DragSteps; ++step)
     {
@@ -79,7 +79,7 @@ void EngineTest::DragFinger(Vec2 from, Vec2 to)
     Step(2);
 }
 
-void EngineTest::PressKey(Key key)
+void GameDriver::PressKey(Key key)
 {
     Input::Get().PostKey(key, true);
     Input::Get().PostKey(key, false);

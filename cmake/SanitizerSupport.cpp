@@ -1,0 +1,16 @@
+// Lets the leak checker tell the game's leaks from those of the graphics driver and the desktop's message bus.
+
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+
+/// Mesa's drivers keep memory that only their own data refers to; once unloaded, all of it would look leaked.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1\n";
+}
+
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

@@ -8,6 +8,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Tilemap.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Widgets/WidgetSetup.h"
 
 namespace Keepstone
 {
@@ -38,6 +39,7 @@ void Notify(void (Component::*callback)(Args...), Args... args)
 Runtime::Runtime(const ResourceFiles& files, SettingsStore* settingsStore) : settings(settingsStore), resources(files)
 {
     RegisterEngineComponents();
+    SetUpWidgets(frameEvents);
 }
 
 Runtime::~Runtime()

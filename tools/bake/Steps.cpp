@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "CopyStep.h"
+#include "Fonts/FontStep.h"
 #include "Pictures/PictureStep.h"
 
 namespace Keepstone
@@ -12,6 +13,7 @@ using Step = void (*)(const BakeSettings&, BakePlan&);
 constexpr Step Steps[] = {
     PlanCopies,
     PlanPictures,
+    PlanFonts,
 };
 } // namespace
 

@@ -22,8 +22,7 @@ constexpr std::string_view InterfaceSource = R"(
 vec4 Shade()
 {
     float field = textureLod(_GlyphTex, uv, 0.0).r;
-    float width = max(length(vec2(dFdx(field), dFdy(field))), 0.0001) + extra.z;
-    float coverage = extra.x > 1.5 ? clamp((field - extra.y) / width + 0.5, 0.0, 1.0) : 1.0;
+    float coverage = extra.x > 1.5 ? clamp((field - extra.y) / extra.z + 0.5, 0.0, 1.0) : 1.0;
     vec4 picture = texture(_MainTex, uv, SharpeningBias);
     return color * (extra.x > 0.5 ? vec4(coverage) : picture);
 }

@@ -64,10 +64,10 @@ constexpr Vec4 Picture{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Vec4 Solid{1.0f, 0.0f, 0.0f, 0.0f};
 
 /// Covers what lies above `edge` in the glyph page's distance field: 0.5 is the outline of the glyph, and less is
-/// bolder. The edge is one screen pixel wide, plus the softness in the field's units.
-constexpr Vec4 Glyph(float edge = 0.5f, float softness = 0.0f)
+/// bolder. Coverage rises over `ramp`, which should be what the field changes from one screen pixel to the next.
+constexpr Vec4 Glyph(float edge, float ramp)
 {
-    return {2.0f, edge, softness, 0.0f};
+    return {2.0f, edge, ramp, 0.0f};
 }
 
 } // namespace InterfaceInk

@@ -8,6 +8,26 @@
 
 namespace Keepstone
 {
+namespace
+{
+std::string Encode(int width, int height, png_uint_32 format, const void* pixels)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = format;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, nullptr))
+        throw BakeError("cannot encode a PNG: {}", image.message);
+    bytes.resize(size);
+    return bytes;
+}
+} // namespace
+
 PixelBox PixelBox::Union(const PixelBox& other) const
 {
     if (IsEmpty() || other.IsEmpty())
@@ -68,18 +88,13 @@ void Bitmap::Paste(const Bitmap& source, int x, int y, int extrusion)
 
 std::string Bitmap::EncodePng() const
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
+    return Encode(width, height, PNG_FORMAT_RGBA, pixels.data());
+}
 
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr))
-        throw BakeError("cannot encode a PNG: {}", image.message);
-    bytes.resize(size);
-    return bytes;
+std::string Bitmap::EncodeAlphaPng() const
+{
+    std::vector<std::uint8_t> alphas(pixels.size());
+    std::ranges::transform(pixels, alphas.begin(), &Rgba::a);
+    return Encode(width, height, PNG_FORMAT_GRAY, alphas.data());
 }
 } // namespace Keepstone

@@ -54,6 +54,9 @@ struct Bitmap
     /// The bytes of a PNG file.
     std::string EncodePng() const;
 
+    /// The bytes of a grey PNG file of the alpha channel alone.
+    std::string EncodeAlphaPng() const;
+
     bool operator==(const Bitmap&) const = default;
 };
 } // namespace Keepstone

@@ -1,6 +1,7 @@
 #include "App/GameSetup.h"
 #include "App/LaunchOptions.h"
 #include "Engine/Runtime.h"
+#include "Platform/AudioDevice.h"
 #include "Platform/GlesDisplay.h"
 #include "Platform/SettingsFile.h"
 #include "Platform/WindowPlatform.h"
@@ -53,6 +54,7 @@ int Play(const LaunchOptions& options, const std::string& scene)
     SetUpGame(runtime);
     if (!runtime.Start(scene))
         return EXIT_FAILURE;
+    const AudioDevice audioDevice(Mixer::Get());
     RunFrames(runtime, window);
     return EXIT_SUCCESS;
 }

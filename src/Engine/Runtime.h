@@ -12,6 +12,7 @@
 #include "Engine/Scene/FrameEvents.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Sound/Mixer.h"
 
 namespace Keepstone
 {
@@ -44,6 +45,7 @@ private:
     Settings settings;
     Resources resources;
     FrameEvents frameEvents;
+    Mixer mixer;
     Scheduler scheduler;
     World world;
     DrawList frame;

@@ -1,0 +1,101 @@
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/Template.h"
+#include "Support/EngineTest.h"
+
+namespace Keepstone
+{
+namespace
+{
+
+struct Sample
+{
+    int count = 4;
+    float rate = 0.5f;
+    std::vector<std::string> names;
+
+    void Describe(Fields& fields)
+    {
+        fields("count", count);
+        fields("rate", rate);
+        fields("names", names);
+    }
+};
+
+using ResourcesTest = EngineTest;
+
+TEST(RecordReaderTest, AbsentNullAndUnknownKeysLeaveTheDefaults)
+{
+    const auto sample = ParseRecord<Sample>("\xEF\xBB\xBF"
+                                            R"({"count": null, "other": [1], "names": ["a"]})");
+    EXPECT_EQ(sample.count, 4);
+    EXPECT_EQ(sample.rate, 0.5f);
+    EXPECT_EQ(sample.names, std::vector<std::string>{"a"});
+}
+
+TEST(RecordReaderTest, RefusesWhatDoesNotFit)
+{
+    const std::string deep = R"({"other": )" + std::string(500, '[') + std::string(500, ']') + '}';
+    for (const char* text : {"", "{", "[]", R"({"count": 3e9})", R"({"count": 1.5})", R"({"count": "1"})",
+                             R"({"rate": 1e39})", R"({"names": [1]})", deep.c_str()})
+        EXPECT_FALSE(TryParseRecord<Sample>(text)) << text;
+}
+
+TEST_F(ResourcesTest, IncludesTakeParametersRepeatAndMergeOverrides)
+{
+    files.Put("Parts.json", R"({"definitions": {"Card": {"parameters": {"order": 1}, "name": "Card${n}",
+        "components": {"SpriteRenderer": {"sortingOrder": "$order", "flipX": true}},
+        "children": [{"name": "Label"}, {"name": "Icon"}]}}})");
+    files.Put("Deck.json", R"({"children": [
+        {"include": "Parts#Card", "each": [{"n": 0}, {"n": 1, "order": 9}]},
+        {"include": "Parts#Card", "with": {"n": "X"}, "components": {"SpriteRenderer": {"flipY": true}},
+         "children": [{"name": "Icon", "active": false}, {"name": "Extra"}]}]})");
+
+    const SceneObject& deck = LoadAsset<Template>("Deck")->Root();
+    EXPECT_EQ(deck.FindChild("Card0")->Get<SpriteRenderer>()->sortingOrder, 1);
+    EXPECT_EQ(deck.FindChild("Card1")->Get<SpriteRenderer>()->sortingOrder, 9);
+    const SceneObject& overridden = *deck.FindChild("CardX");
+    EXPECT_TRUE(overridden.Get<SpriteRenderer>()->flipX && overridden.Get<SpriteRenderer>()->flipY);
+    EXPECT_EQ(overridden.ChildCount(), 3);
+    EXPECT_FALSE(overridden.FindChild("Icon")->IsActiveSelf());
+}
+
+TEST_F(ResourcesTest, FaultyDocumentGivesOneErrorWithItsFileAndPlace)
+{
+    const struct
+    {
+        std::string name, text, complaint;
+    } cases[] = {
+        {"Syntax", "{\n\"name\": }", "line 2"},
+        {"Type", R"({"children": [{}, {"position": "here"}]})", "at /children[1]/position: expected a list"},
+        {"Unknown", R"({"components": {"Teapot": {}}})", "at /components/Teapot: there is no such component"},
+        {"Loop", R"({"children": [{"include": "Loop"}]})", "expands without end"},
+        {"Lost", R"({"include": "Elsewhere"})", "include \"Elsewhere\": not found"},
+    };
+    for (const auto& [name, text, complaint] : cases)
+    {
+        files.Put(name + ".json", text);
+        log.ExpectError(complaint);
+        EXPECT_FALSE(LoadAsset<Template>(name));
+        EXPECT_FALSE(LoadAsset<Template>(name));
+        EXPECT_EQ(log.Count(name + ".json: "), 1u) << name;
+    }
+}
+
+TEST_F(ResourcesTest, DamagedPageIsReportedAndItsPicturesAreMissing)
+{
+    std::string page = *files.Read("Atlases/Ui0.png");
+    page.resize(page.size() / 2);
+    files.Put("Atlases/Ui0.png", page);
+    log.ExpectError("Atlases/Ui0.png: the picture is cut short");
+    EXPECT_FALSE(LoadAsset<Sprite>("UI/EquipmentIcons/dagger"));
+}
+
+TEST_F(ResourcesTest, PathCannotLeaveTheFolder)
+{
+    ASSERT_TRUE(files.Read("../compile_commands.json"));
+    for (const char* path : {"../compile_commands", "Art/../../compile_commands", ""})
+        EXPECT_FALSE(Resources::Get().LoadText(path)) << path;
+}
+
+} // namespace
+} // namespace Keepstone

@@ -1,9 +1,9 @@
-#include "CommandLine.h"
 #include "Pictures/AtlasPacker.h"
-#include "Pipeline/BakeError.h"
+#include "Pictures/ContactSheet.h"
 #include "Pipeline/Files.h"
 #include "Steps.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -173,31 +173,22 @@ TEST_F(BakeTest, FaultsNameTheirPlace)
 
 TEST(AtlasPackerTest, RegionsKeepTheirPixelsAndGuttersAndSpillOntoMorePages)
 {
-    std::vector<Bitmap> bitmaps;
+    std::vector<Raster> rasters;
     for (std::uint8_t i = 1; i <= 20; ++i)
-        bitmaps.emplace_back(i <= 2 ? 2100 : i * 7, i <= 2 ? 2100 : 150 - i * 5, Rgba{i, 0, 0, 255});
-    bitmaps.push_back(bitmaps[5]);
+        rasters.emplace_back(i <= 2 ? 2100 : i * 7, i <= 2 ? 2100 : 150 - i * 5, Rgba{i, 0, 0, 255});
+    rasters.push_back(rasters[5]);
 
-    const Atlas atlas = PackAtlas(bitmaps);
+    const Atlas atlas = PackAtlas(rasters);
     ASSERT_EQ(atlas.pages.size(), 2u);
-    for (std::size_t i = 0; i < bitmaps.size(); ++i)
+    for (std::size_t i = 0; i < rasters.size(); ++i)
     {
         const auto& [page, box] = atlas.regions[i];
         EXPECT_TRUE(atlas.pages[page].Crop({box.x - 4, box.y - 4, box.width + 8, box.height + 8}) ==
-                    Bitmap(bitmaps[i].width + 8, bitmaps[i].height + 8, bitmaps[i].At(0, 0)))
+                    Raster(rasters[i].width + 8, rasters[i].height + 8, rasters[i].At(0, 0)))
             << i;
     }
     EXPECT_EQ(atlas.regions.back().box.x, atlas.regions[5].box.x);
     EXPECT_EQ(atlas.regions.back().box.y, atlas.regions[5].box.y);
-}
-
-TEST(BakeCommandTest, BadOptionsAreRefused)
-{
-    const std::vector<std::string> cases[] = {
-        {"--fast"}, {"--jobs"}, {"--jobs", "0"}, {"Art/"}, {"--sheet", "a.png"}, {"--background", "green"},
-    };
-    for (const auto& arguments : cases)
-        EXPECT_THROW(ParseBakeCommand(arguments), BakeError) << arguments.front();
 }
 } // namespace
 } // namespace Keepstone

@@ -80,6 +80,14 @@ void CommandLine::Argument(std::string valueName, std::string help, std::string&
     arguments.push_back({"", std::move(valueName), std::move(help), StoreIn(value)});
 }
 
+void CommandLine::Rest(std::string valueName, std::string help, std::vector<std::string>& values)
+{
+    rest = {"", std::move(valueName), std::move(help), [&values](std::string_view text) {
+                values.emplace_back(text);
+                return true;
+            }};
+}
+
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv) const
 {
     auto argument = arguments.begin();
@@ -91,9 +99,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv) const
             PrintHelp();
             return 0;
         }
-        if (!word.starts_with('-') && argument != arguments.end())
+        if (!word.starts_with('-') && (argument != arguments.end() || rest))
         {
-            (argument++)->parser(word);
+            (argument != arguments.end() ? *argument++ : *rest).parser(word);
             continue;
         }
 
@@ -116,6 +124,8 @@ void CommandLine::PrintHelp() const
     fmt::print("Usage: {} [options]", program);
     for (const Entry& argument : arguments)
         fmt::print(" {}", argument.valueName);
+    if (rest)
+        fmt::print(" [{}...]", rest->valueName);
     fmt::print("\n{}\n\n", summary);
 
     const auto printRow = [](std::string_view usage, std::string_view help) {
@@ -123,6 +133,8 @@ void CommandLine::PrintHelp() const
     };
     for (const Entry& argument : arguments)
         printRow(argument.valueName, argument.help);
+    if (rest)
+        printRow(rest->valueName, rest->help);
     for (const Entry& option : options)
         printRow(option.name + ' ' + option.valueName, option.help);
     printRow("--help", "show this text");

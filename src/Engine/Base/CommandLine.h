@@ -31,6 +31,9 @@ public:
     /// A required argument without an option name.
     void Argument(std::string valueName, std::string help, std::string& value);
 
+    /// Any number of further arguments, after the required ones.
+    void Rest(std::string valueName, std::string help, std::vector<std::string>& values);
+
     /// The status to exit with after --help or a bad option; none when the program should run.
     std::optional<int> Parse(int argc, const char* const* argv) const;
 
@@ -50,6 +53,7 @@ private:
     std::string summary;
     std::vector<Entry> options;
     std::vector<Entry> arguments;
+    std::optional<Entry> rest;
 };
 
 } // namespace Keepstone

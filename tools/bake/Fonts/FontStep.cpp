@@ -72,7 +72,7 @@ std::vector<PixelBox> PlaceInRows(const std::vector<RenderedGlyph>& tallestFirst
     return boxes;
 }
 
-Bitmap DrawPage(const std::vector<RenderedGlyph>& glyphs, const std::vector<PixelBox>& boxes)
+Raster DrawPage(const std::vector<RenderedGlyph>& glyphs, const std::vector<PixelBox>& boxes)
 {
     int height = 0;
     for (const PixelBox& box : boxes)
@@ -80,7 +80,7 @@ Bitmap DrawPage(const std::vector<RenderedGlyph>& glyphs, const std::vector<Pixe
     if (height > MaxPageHeight)
         throw BakeError("{} glyphs do not fit on one page; lower pixelsPerEm", glyphs.size());
 
-    Bitmap page(PageWidth, height, {255, 255, 255, 0});
+    Raster page(PageWidth, height, {255, 255, 255, 0});
     for (std::size_t i = 0; i < glyphs.size(); ++i)
     {
         if (!boxes[i].IsEmpty())

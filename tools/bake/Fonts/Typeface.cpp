@@ -11,9 +11,9 @@ namespace
 {
 constexpr float FixedPointOne = 65536.0f;
 
-Bitmap CopyField(const FT_Bitmap& source)
+Raster CopyField(const FT_Bitmap& source)
 {
-    Bitmap field(static_cast<int>(source.width), static_cast<int>(source.rows));
+    Raster field(static_cast<int>(source.width), static_cast<int>(source.rows));
     for (int y = 0; y < field.height; ++y)
     {
         for (int x = 0; x < field.width; ++x)

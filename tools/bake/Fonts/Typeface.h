@@ -1,7 +1,7 @@
 // One face of a font file, rendered glyph by glyph as signed distances. Not for use by several threads at once.
 #pragma once
 
-#include "Pictures/Bitmap.h"
+#include "Pictures/Raster.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ struct RenderedGlyph
     float advance = 0.0f; ///< In pixels, as are `left` and `top`.
     int left = 0;         ///< The field's top left corner, right of and above the pen.
     int top = 0;
-    Bitmap field; ///< White, with the distance in alpha: 128 on the outline, more inside. Empty for a blank.
+    Raster field; ///< White, with the distance in alpha: 128 on the outline, more inside. Empty for a blank.
 };
 
 class Typeface

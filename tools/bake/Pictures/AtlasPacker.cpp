@@ -61,24 +61,24 @@ PageLayout BestLayout(const std::vector<stbrp_rect>& cells)
 }
 } // namespace
 
-Atlas PackAtlas(std::span<const Bitmap> bitmaps)
+Atlas PackAtlas(std::span<const Raster> rasters)
 {
     std::vector<std::size_t> originals;
     std::vector<stbrp_rect> waiting;
-    for (const Bitmap& bitmap : bitmaps)
+    for (const Raster& raster : rasters)
     {
-        const auto original = static_cast<std::size_t>(std::ranges::find(bitmaps, bitmap) - bitmaps.begin());
+        const auto original = static_cast<std::size_t>(std::ranges::find(rasters, raster) - rasters.begin());
         if (original == originals.size())
-            waiting.push_back({static_cast<int>(original), CellSize(bitmap.width), CellSize(bitmap.height), 0, 0, 0});
+            waiting.push_back({static_cast<int>(original), CellSize(raster.width), CellSize(raster.height), 0, 0, 0});
         originals.push_back(original);
     }
 
     Atlas atlas;
-    atlas.regions.resize(bitmaps.size());
+    atlas.regions.resize(rasters.size());
     while (!waiting.empty())
     {
         const PageLayout layout = BestLayout(waiting);
-        Bitmap& page = atlas.pages.emplace_back(layout.extent.width, layout.extent.height);
+        Raster& page = atlas.pages.emplace_back(layout.extent.width, layout.extent.height);
         waiting.clear();
         for (const stbrp_rect& cell : layout.cells)
         {
@@ -88,13 +88,13 @@ Atlas PackAtlas(std::span<const Bitmap> bitmaps)
                 continue;
             }
             const auto index = static_cast<std::size_t>(cell.id);
-            const PixelBox box{cell.x + Extrusion, cell.y + Extrusion, bitmaps[index].width, bitmaps[index].height};
-            page.Paste(bitmaps[index], box.x, box.y, Extrusion);
+            const PixelBox box{cell.x + Extrusion, cell.y + Extrusion, rasters[index].width, rasters[index].height};
+            page.Paste(rasters[index], box.x, box.y, Extrusion);
             atlas.regions[index] = {atlas.pages.size() - 1, box};
         }
     }
 
-    for (std::size_t i = 0; i < bitmaps.size(); ++i)
+    for (std::size_t i = 0; i < rasters.size(); ++i)
         atlas.regions[i] = atlas.regions[originals[i]];
     return atlas;
 }

@@ -1,7 +1,7 @@
-// Lays bitmaps out on as few and as small pages as it can.
+// Lays rasters out on as few and as small pages as it can.
 #pragma once
 
-#include "Pictures/Bitmap.h"
+#include "Pictures/Raster.h"
 
 #include <span>
 
@@ -15,11 +15,11 @@ struct Atlas
         PixelBox box;
     };
 
-    std::vector<Bitmap> pages;
-    std::vector<Region> regions; ///< One for each bitmap, in order. Equal bitmaps share a place.
+    std::vector<Raster> pages;
+    std::vector<Region> regions; ///< One for each raster, in order. Equal rasters share a place.
 };
 
 /// Regions lie at least 8 pixels apart, with their edges extruded into the gap, so that mipmaps do not bleed.
-/// Throws BakeError if a bitmap is too large for a page.
-Atlas PackAtlas(std::span<const Bitmap> bitmaps);
+/// Throws BakeError if a raster is too large for a page.
+Atlas PackAtlas(std::span<const Raster> rasters);
 } // namespace Keepstone

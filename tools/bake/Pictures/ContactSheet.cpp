@@ -21,7 +21,7 @@ constexpr int LabelHeight = 14;
 struct Cell
 {
     const PictureSource* picture;
-    Bitmap bitmap = {};
+    Raster raster = {};
     PixelBox box = {}; ///< On the sheet, without the label.
 };
 
@@ -47,15 +47,15 @@ std::vector<Cell> SelectCells(const std::vector<PictureSource>& pictures, const 
 void CropAlike(std::vector<Cell>& cells)
 {
     const auto familyOf = [](const Cell& cell) {
-        return std::tuple(std::filesystem::path(cell.picture->path).parent_path(), cell.bitmap.width,
-                          cell.bitmap.height);
+        return std::tuple(std::filesystem::path(cell.picture->path).parent_path(), cell.raster.width,
+                          cell.raster.height);
     };
     std::map<std::tuple<std::filesystem::path, int, int>, PixelBox> boxes;
     for (const Cell& cell : cells)
-        boxes[familyOf(cell)] = boxes[familyOf(cell)].Union(cell.bitmap.VisibleBox(1));
+        boxes[familyOf(cell)] = boxes[familyOf(cell)].Union(cell.raster.VisibleBox(1));
     for (Cell& cell : cells)
-        cell.bitmap = cell.bitmap.Crop(boxes[familyOf(cell)]);
-    std::erase_if(cells, [](const Cell& cell) { return cell.bitmap.pixels.empty(); });
+        cell.raster = cell.raster.Crop(boxes[familyOf(cell)]);
+    std::erase_if(cells, [](const Cell& cell) { return cell.raster.pixels.empty(); });
 }
 
 /// Returns the size of the sheet.
@@ -66,19 +66,19 @@ PixelBox FlowIntoRows(std::vector<Cell>& cells, int width)
     int y = Gap;
     for (Cell& cell : cells)
     {
-        if (x > Gap && x + cell.bitmap.width > width)
+        if (x > Gap && x + cell.raster.width > width)
         {
             x = Gap;
             y = sheet.height;
         }
-        cell.box = {x, y, cell.bitmap.width, cell.bitmap.height};
-        x += cell.bitmap.width + Gap;
-        sheet = sheet.Union({0, 0, x, y + cell.bitmap.height + LabelHeight + Gap});
+        cell.box = {x, y, cell.raster.width, cell.raster.height};
+        x += cell.raster.width + Gap;
+        sheet = sheet.Union({0, 0, x, y + cell.raster.height + LabelHeight + Gap});
     }
     return sheet;
 }
 
-Bitmap DrawLabel(const Cell& cell)
+Raster DrawLabel(const Cell& cell)
 {
     const XmlNode text{"text",
                        {{"y", "11"}, {"font-size", "11"}, {"font-family", "sans-serif"}, {"fill", "white"}},
@@ -88,7 +88,7 @@ Bitmap DrawLabel(const Cell& cell)
     return Rasterize(WriteXml(svg), cell.box.width, LabelHeight, 1);
 }
 
-void BlendOnto(Bitmap& sheet, const Bitmap& source, int left, int top)
+void BlendOnto(Raster& sheet, const Raster& source, int left, int top)
 {
     for (int y = 0; y < source.height; ++y)
     {
@@ -104,14 +104,14 @@ void BlendOnto(Bitmap& sheet, const Bitmap& source, int left, int top)
 }
 } // namespace
 
-Bitmap DrawContactSheet(const BakeSettings& settings, const ContactSheetOptions& options,
+Raster DrawContactSheet(const BakeSettings& settings, const ContactSheetOptions& options,
                         std::vector<std::string>& errors)
 {
     const std::vector<PictureSource> pictures = LoadPictureSources(settings, errors);
     std::vector<Cell> cells = SelectCells(pictures, options.patterns);
     const auto drawErrors = RunInParallel(cells.size(), settings.threads, [&](std::size_t i) {
         const PictureSource& picture = *cells[i].picture;
-        cells[i].bitmap = Rasterize(picture.svg, picture.width, picture.height, options.scale);
+        cells[i].raster = Rasterize(picture.svg, picture.width, picture.height, options.scale);
     });
     errors.insert(errors.end(), drawErrors.begin(), drawErrors.end());
 
@@ -120,10 +120,10 @@ Bitmap DrawContactSheet(const BakeSettings& settings, const ContactSheetOptions&
         throw BakeError("no picture matches");
 
     const PixelBox size = FlowIntoRows(cells, options.width);
-    Bitmap sheet(size.width, size.height, options.background);
+    Raster sheet(size.width, size.height, options.background);
     for (const Cell& cell : cells)
     {
-        BlendOnto(sheet, cell.bitmap, cell.box.x, cell.box.y);
+        BlendOnto(sheet, cell.raster, cell.box.x, cell.box.y);
         BlendOnto(sheet, DrawLabel(cell), cell.box.x, cell.box.y + cell.box.height);
     }
     return sheet;

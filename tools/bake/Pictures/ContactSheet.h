@@ -1,7 +1,7 @@
 // Draws many pictures side by side, straight from their sources, for an artist to look over.
 #pragma once
 
-#include "Pictures/Bitmap.h"
+#include "Pictures/Raster.h"
 #include "Pipeline/Job.h"
 
 namespace Keepstone
@@ -16,6 +16,6 @@ struct ContactSheetOptions
 
 /// Pictures of one folder and size are cropped alike, so that the frames of an animation stay in register.
 /// Faulty sources add to `errors`. Throws BakeError when there is nothing to show.
-Bitmap DrawContactSheet(const BakeSettings& settings, const ContactSheetOptions& options,
+Raster DrawContactSheet(const BakeSettings& settings, const ContactSheetOptions& options,
                         std::vector<std::string>& errors);
 } // namespace Keepstone

@@ -30,9 +30,9 @@ struct Trim
     int opaque;
 };
 
-std::pair<Trim, Bitmap> Draw(const PictureSource& picture)
+std::pair<Trim, Raster> Draw(const PictureSource& picture)
 {
-    const Bitmap full = Rasterize(picture.svg, picture.width, picture.height, picture.density);
+    const Raster full = Rasterize(picture.svg, picture.width, picture.height, picture.density);
     const PixelBox visible = full.VisibleBox(TrimMargin);
     if (visible.IsEmpty())
         throw BakeError("{} draws nothing", picture.origin);
@@ -47,13 +47,13 @@ std::string CachePath(const PictureSource& picture)
 
 void DrawToCache(const PictureSource& picture, JobOutput& output)
 {
-    const auto [trim, bitmap] = Draw(picture);
+    const auto [trim, raster] = Draw(picture);
     std::string bytes(reinterpret_cast<const char*>(&trim), sizeof trim);
-    bytes.append(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Rgba));
+    bytes.append(reinterpret_cast<const char*>(raster.pixels.data()), raster.pixels.size() * sizeof(Rgba));
     output.WriteIntermediate(CachePath(picture), bytes);
 }
 
-std::pair<Trim, Bitmap> ReadFromCache(const std::filesystem::path& file)
+std::pair<Trim, Raster> ReadFromCache(const std::filesystem::path& file)
 {
     const std::string bytes = ReadWholeFile(file);
     Trim trim{};
@@ -62,9 +62,9 @@ std::pair<Trim, Bitmap> ReadFromCache(const std::filesystem::path& file)
     if (trim.box.IsEmpty() || bytes.size() != sizeof trim + pixelBytes)
         throw BakeError("{} is damaged; delete it", file.string());
 
-    Bitmap bitmap(trim.box.width, trim.box.height);
-    std::memcpy(bitmap.pixels.data(), bytes.data() + sizeof trim, pixelBytes);
-    return {trim, std::move(bitmap)};
+    Raster raster(trim.box.width, trim.box.height);
+    std::memcpy(raster.pixels.data(), bytes.data() + sizeof trim, pixelBytes);
+    return {trim, std::move(raster)};
 }
 
 void WriteRecord(const PictureSource& picture, const Trim& trim, const std::string& page, const PixelBox& region,
@@ -85,33 +85,33 @@ void WriteRecord(const PictureSource& picture, const Trim& trim, const std::stri
     output.WriteResource(picture.path + ".picture", record.dump());
 }
 
-void WritePage(const std::string& page, const Bitmap& bitmap, JobOutput& output)
+void WritePage(const std::string& page, const Raster& raster, JobOutput& output)
 {
-    output.WriteResource(page + ".png", bitmap.EncodePng());
-    output.Note(fmt::format("{}: {} x {}, {:.2f} megapixels", page, bitmap.width, bitmap.height,
-                            bitmap.width * bitmap.height / 1e6));
+    output.WriteResource(page + ".png", raster.EncodePng());
+    output.Note(fmt::format("{}: {} x {}, {:.2f} megapixels", page, raster.width, raster.height,
+                            raster.width * raster.height / 1e6));
 }
 
 void BakeAlone(const PictureSource& picture, JobOutput& output)
 {
-    const auto [trim, bitmap] = Draw(picture);
-    WritePage(picture.path, bitmap, output);
-    WriteRecord(picture, trim, picture.path, {0, 0, bitmap.width, bitmap.height}, output);
+    const auto [trim, raster] = Draw(picture);
+    WritePage(picture.path, raster, output);
+    WriteRecord(picture, trim, picture.path, {0, 0, raster.width, raster.height}, output);
 }
 
 void BakeAtlas(const std::string& name, const std::vector<SharedPicture>& pictures, const std::filesystem::path& cache,
                JobOutput& output)
 {
     std::vector<Trim> trims;
-    std::vector<Bitmap> bitmaps;
+    std::vector<Raster> rasters;
     for (const SharedPicture& picture : pictures)
     {
-        auto [trim, bitmap] = ReadFromCache(cache / CachePath(*picture));
+        auto [trim, raster] = ReadFromCache(cache / CachePath(*picture));
         trims.push_back(trim);
-        bitmaps.push_back(std::move(bitmap));
+        rasters.push_back(std::move(raster));
     }
 
-    const Atlas atlas = PackAtlas(bitmaps);
+    const Atlas atlas = PackAtlas(rasters);
     const auto pageName = [&](std::size_t page) { return fmt::format("Atlases/{}{}", name, page); };
     for (std::size_t page = 0; page < atlas.pages.size(); ++page)
         WritePage(pageName(page), atlas.pages[page], output);

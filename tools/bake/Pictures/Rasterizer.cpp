@@ -42,7 +42,7 @@ Rgba Straighten(std::uint32_t argb)
 }
 } // namespace
 
-Bitmap Rasterize(std::string_view svg, double width, double height, double density)
+Raster Rasterize(std::string_view svg, double width, double height, double density)
 {
     GError* error = nullptr;
     const Owned<RsvgHandle, g_object_unref> document(
@@ -50,19 +50,19 @@ Bitmap Rasterize(std::string_view svg, double width, double height, double densi
     if (!document)
         Fail(error);
 
-    Bitmap bitmap(StoredSize(width, density), StoredSize(height, density));
-    std::vector<std::uint32_t> argb(bitmap.pixels.size());
+    Raster raster(StoredSize(width, density), StoredSize(height, density));
+    std::vector<std::uint32_t> argb(raster.pixels.size());
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width, bitmap.height, bitmap.width * 4));
+                                            raster.width, raster.height, raster.width * 4));
     const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
-    cairo_scale(context.get(), bitmap.width / width, bitmap.height / height);
+    cairo_scale(context.get(), raster.width / width, raster.height / height);
 
     const RsvgRectangle viewport{0, 0, width, height};
     if (!rsvg_handle_render_document(document.get(), context.get(), &viewport, &error))
         Fail(error);
     cairo_surface_flush(surface.get());
-    std::ranges::transform(argb, bitmap.pixels.begin(), Straighten);
-    return bitmap;
+    std::ranges::transform(argb, raster.pixels.begin(), Straighten);
+    return raster;
 }
 } // namespace Keepstone

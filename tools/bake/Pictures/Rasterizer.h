@@ -1,7 +1,7 @@
 // Draws plain SVG into pixels. The only file that knows librsvg and cairo.
 #pragma once
 
-#include "Pictures/Bitmap.h"
+#include "Pictures/Raster.h"
 
 #include <string_view>
 
@@ -12,5 +12,5 @@ constexpr int MaxPageSize = 4096;
 
 /// Draws a document of the given logical size at `density` pixels to a logical pixel, rounded to whole pixels.
 /// Throws BakeError.
-Bitmap Rasterize(std::string_view svg, double width, double height, double density);
+Raster Rasterize(std::string_view svg, double width, double height, double density);
 } // namespace Keepstone

@@ -28,28 +28,28 @@ struct Rgba
     bool operator==(const Rgba&) const = default;
 };
 
-struct Bitmap
+struct Raster
 {
     int width = 0;
     int height = 0;
     std::vector<Rgba> pixels;
 
-    Bitmap() = default;
-    Bitmap(int width, int height, Rgba fill = {});
+    Raster() = default;
+    Raster(int width, int height, Rgba fill = {});
 
     Rgba& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 
     bool IsOpaque() const;
 
-    /// The box round all pixels that are not transparent, grown by `margin` as far as the bitmap reaches.
+    /// The box round all pixels that are not transparent, grown by `margin` as far as the raster reaches.
     /// Empty if there are none.
     PixelBox VisibleBox(int margin) const;
 
-    Bitmap Crop(const PixelBox& box) const;
+    Raster Crop(const PixelBox& box) const;
 
     /// Copies `source` in with its top left at (x, y), and repeats its edge pixels `extrusion` times outwards.
-    void Paste(const Bitmap& source, int x, int y, int extrusion);
+    void Paste(const Raster& source, int x, int y, int extrusion);
 
     /// The bytes of a PNG file.
     std::string EncodePng() const;
@@ -57,6 +57,6 @@ struct Bitmap
     /// The bytes of a grey PNG file of the alpha channel alone.
     std::string EncodeAlphaPng() const;
 
-    bool operator==(const Bitmap&) const = default;
+    bool operator==(const Raster&) const = default;
 };
 } // namespace Keepstone

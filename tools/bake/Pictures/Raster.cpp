@@ -1,4 +1,4 @@
-#include "Pictures/Bitmap.h"
+#include "Pictures/Raster.h"
 
 #include "Pipeline/BakeError.h"
 
@@ -38,17 +38,17 @@ PixelBox PixelBox::Union(const PixelBox& other) const
             std::max(y + height, other.y + other.height) - top};
 }
 
-Bitmap::Bitmap(int width, int height, Rgba fill)
+Raster::Raster(int width, int height, Rgba fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill)
 {
 }
 
-bool Bitmap::IsOpaque() const
+bool Raster::IsOpaque() const
 {
     return std::ranges::all_of(pixels, [](Rgba pixel) { return pixel.a == 255; });
 }
 
-PixelBox Bitmap::VisibleBox(int margin) const
+PixelBox Raster::VisibleBox(int margin) const
 {
     PixelBox box;
     for (int y = 0; y < height; ++y)
@@ -68,15 +68,15 @@ PixelBox Bitmap::VisibleBox(int margin) const
             std::min(box.y + box.height + margin, height) - top};
 }
 
-Bitmap Bitmap::Crop(const PixelBox& box) const
+Raster Raster::Crop(const PixelBox& box) const
 {
-    Bitmap result(box.width, box.height);
+    Raster result(box.width, box.height);
     for (int y = 0; y < box.height; ++y)
         std::copy_n(&At(box.x, box.y + y), box.width, &result.At(0, y));
     return result;
 }
 
-void Bitmap::Paste(const Bitmap& source, int x, int y, int extrusion)
+void Raster::Paste(const Raster& source, int x, int y, int extrusion)
 {
     for (int row = -extrusion; row < source.height + extrusion; ++row)
     {
@@ -86,12 +86,12 @@ void Bitmap::Paste(const Bitmap& source, int x, int y, int extrusion)
     }
 }
 
-std::string Bitmap::EncodePng() const
+std::string Raster::EncodePng() const
 {
     return Encode(width, height, PNG_FORMAT_RGBA, pixels.data());
 }
 
-std::string Bitmap::EncodeAlphaPng() const
+std::string Raster::EncodeAlphaPng() const
 {
     std::vector<std::uint8_t> alphas(pixels.size());
     std::ranges::transform(pixels, alphas.begin(), &Rgba::a);

@@ -1,5 +1,6 @@
 // A missing asset is a silent none at run time, so a misspelt or forgotten picture would only show on screen.
 #include "Art/EnemyAnimationLibrary.h"
+#include "Art/HeroAnimationLibrary.h"
 #include "Core/Data/EquipmentIds.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Tilemap.h"
@@ -47,8 +48,8 @@ TEST_F(ShippedPictures, EveryPictureLoadsAndItsPageDecodes)
 
 TEST_F(ShippedPictures, EveryPictureThatTheCodeNamesExists)
 {
-    constexpr std::string_view Fallbacks[] = {"enemy_grunt", "enemy_runner", "enemy_tank", "enemy_boss",
-                                              "RerovivavBrute"};
+    constexpr std::string_view Fallbacks[] = {"hero_medusa",  "hero_knight", "hero_fire",  "enemy_grunt",
+                                              "enemy_runner", "enemy_tank",  "enemy_boss", "RerovivavBrute"};
     constexpr std::string_view Markers[] = {"slot", "hp_bg", "hp_fill", "GoldCoin/GoldCoinSpin"};
     constexpr std::string_view Attacks[] = {"projectile", "fireball", "explosion", "slash"};
     const struct
@@ -87,6 +88,34 @@ TEST_F(ShippedPictures, EveryEnemyWalksInThreeDirectionsWithoutJumping)
             for (const Asset<Sprite>& frame : *frames)
                 EXPECT_EQ(frame->Bounds(), walk->rightFrames.front()->Bounds()) << frame->Name();
         }
+    }
+}
+
+TEST_F(ShippedPictures, EveryHeroHasAPortraitAndWholeFramesOfOneHeight)
+{
+    constexpr float HeroObjectScale = 1.2f;
+    for (const HeroType type : AllHeroTypes)
+    {
+        SCOPED_TRACE(ToString(type));
+        EXPECT_TRUE(LoadAsset<Sprite>("UI/Portraits/" + std::string(ToString(type))));
+        const HeroAnimationSet* set = HeroAnimationLibrary::TryGet(type);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->attackEffectFrameIndex, type == HeroType::PhantomArcher ? 12 : 4);
+        EXPECT_EQ(set->attackFrames.size(), type == HeroType::PhantomArcher ? 17u : 10u);
+
+        for (const auto* frames : {&set->idleFrames, &set->attackFrames})
+        {
+            for (const Asset<Sprite>& frame : *frames)
+            {
+                ASSERT_TRUE(frame);
+                const Rect drawn = frame->Quad().area;
+                const float reach = std::max({-drawn.x, -drawn.y, drawn.x + drawn.width, drawn.y + drawn.height});
+                EXPECT_LT(reach, frame->Bounds().width / 2 - 0.001f) << frame->Name() << " is cut off by its frame";
+            }
+        }
+
+        const float scale = HeroObjectScale * HeroAnimationLibrary::GetVisualScale(type);
+        EXPECT_NEAR(set->idleFrames.front()->Quad().area.height * scale, 1.3f, 0.08f);
     }
 }
 

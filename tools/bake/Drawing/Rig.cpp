@@ -98,10 +98,10 @@ void AppendFrames(const XmlNode& figure, const Parts& parts, const XmlNode& elem
 
 std::vector<NamedDrawing> PoseRig(XmlNode rig, const std::string& rigPath)
 {
-    const auto isDrawn = [](const XmlNode& node) { return node.name != "pose" && node.name != "clip"; };
-    const auto rest = std::stable_partition(rig.children.begin(), rig.children.end(), isDrawn);
-    const std::vector<XmlNode> animation(rest, rig.children.end());
-    rig.children.erase(rest, rig.children.end());
+    const auto isAnimation = [](const XmlNode& node) { return node.name == "pose" || node.name == "clip"; };
+    std::vector<XmlNode> animation;
+    std::ranges::copy_if(rig.children, std::back_inserter(animation), isAnimation);
+    std::erase_if(rig.children, isAnimation);
 
     Parts parts;
     CollectParts(rig, parts);

@@ -35,7 +35,8 @@ Asset<Sprite> ResolvePassiveSkillIcon(const Asset<VelmoorSentrelUiTheme>& theme,
     if (!definition)
         return nullptr;
     const HeroPassiveKind kind = definition->passiveKind;
-    return ReportIfMissing(VelmoorSentrelUiTheme::OrEmpty(theme).GetPassiveSkillIcon(kind), "skill/passive", ToString(kind));
+    return ReportIfMissing(VelmoorSentrelUiTheme::OrEmpty(theme).GetPassiveSkillIcon(kind), "skill/passive",
+                           ToString(kind));
 }
 
 Asset<Sprite> ResolveActiveSkillIcon(const Asset<VelmoorSentrelUiTheme>& theme, const HeroDefinitionPtr& definition)
@@ -43,7 +44,8 @@ Asset<Sprite> ResolveActiveSkillIcon(const Asset<VelmoorSentrelUiTheme>& theme, 
     if (!definition)
         return nullptr;
     const HeroActiveKind kind = definition->activeKind;
-    return ReportIfMissing(VelmoorSentrelUiTheme::OrEmpty(theme).GetActiveSkillIcon(kind), "skill/active", ToString(kind));
+    return ReportIfMissing(VelmoorSentrelUiTheme::OrEmpty(theme).GetActiveSkillIcon(kind), "skill/active",
+                           ToString(kind));
 }
 
 Asset<Sprite> ResolveEquipmentIcon(const EquipmentDefinitionPtr& definition)
@@ -63,7 +65,8 @@ Asset<Sprite> ResolveEquipmentIcon(std::string_view equipmentId)
         equipmentIcons.erase(cached);
     }
 
-    Asset<Sprite> icon = LoadAsset<Sprite>(fmt::format("{}{}", ArtifactEquipmentRules::IconResourceFolder, equipmentId));
+    Asset<Sprite> icon =
+        LoadAsset<Sprite>(fmt::format("{}{}", ArtifactEquipmentRules::IconResourceFolder, equipmentId));
     if (icon)
         equipmentIcons.emplace(equipmentId, icon);
     return ReportIfMissing(std::move(icon), "equipment", equipmentId);

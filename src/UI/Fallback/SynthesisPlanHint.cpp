@@ -108,15 +108,16 @@ private:
 
     const RecipeList& recipes;
     std::map<EquipmentDefinitionPtr, int> available;
-    std::vector<MissingMaterial> missing; ///< In the order of first need.
-    EquipmentList pending;                ///< Intermediate items, in the order in which they can be made.
+    std::vector<MissingMaterial> missing;  ///< In the order of first need.
+    EquipmentList pending;                 ///< Intermediate items, in the order in which they can be made.
     std::set<EquipmentDefinitionPtr> path; ///< What is being expanded; meeting one of these again is a cycle.
     bool invalid = false;
 };
 
 } // namespace
 
-std::string BuildSynthesisPlanHint(const SynthesisRecipePtr& target, const ItemList& inventory, const RecipeList& recipes)
+std::string BuildSynthesisPlanHint(const SynthesisRecipePtr& target, const ItemList& inventory,
+                                   const RecipeList& recipes)
 {
     if (!target)
         return "配方暂不可用";

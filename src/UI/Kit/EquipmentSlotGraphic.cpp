@@ -91,8 +91,9 @@ void EquipmentSlotGraphic::FillMesh(WidgetMesh& mesh)
     for (const Ring& ring : Rings)
     {
         inset += std::min(ring.bandPixels * pixel, ring.maxBandShare * side);
-        for (const Vec2 corner : Octagon(area.Expanded(-std::min(inset, MaxInsetShare * side)), cut - inset))
-            mesh.AddVertex(corner, Lerp(ring.bottom, ring.top, InverseLerp(area.y, area.YMax(), corner.y)) * GetColor());
+        for (const Vec2& corner : Octagon(area.Expanded(-std::min(inset, MaxInsetShare * side)), cut - inset))
+            mesh.AddVertex(corner,
+                           Lerp(ring.bottom, ring.top, InverseLerp(area.y, area.YMax(), corner.y)) * GetColor());
     }
     mesh.AddVertex(area.Center(), SurfaceTint * GetColor());
     ConnectRings(mesh);

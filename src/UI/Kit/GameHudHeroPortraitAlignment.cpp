@@ -12,7 +12,8 @@ void GameHudHeroPortraitAlignment::Apply(float normalizedOffset)
     WidgetRect& portrait = GetRect();
     if (!baseAnchoredPosition)
         baseAnchoredPosition = portrait.anchoredPosition;
-    portrait.anchoredPosition = *baseAnchoredPosition + Vec2(0.0f, std::max(portrait.Height(), 1.0f) * normalizedOffset);
+    portrait.anchoredPosition =
+        *baseAnchoredPosition + Vec2(0.0f, std::max(portrait.Height(), 1.0f) * normalizedOffset);
 }
 
 void ApplyHeroPortraitScale(ImageWidget& portrait, HeroType heroType)

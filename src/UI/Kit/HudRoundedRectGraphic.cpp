@@ -65,13 +65,14 @@ void HudRoundedRectGraphic::FillMesh(WidgetMesh& mesh)
 
     mesh.AddVertex(outer.Center(), GetColor());
     float startAngle = 180.0f;
-    for (const Vec2 corner : Corners)
+    for (const Vec2& corner : Corners)
     {
         const bool rounded = corner.x == 0.0f ? roundLeft : roundRight;
         const float cornerRadius = rounded ? outerRadius : 0.0f;
         for (int step = 0; step <= steps; ++step)
         {
-            const Vec2 direction = DirectionOf(startAngle - 90.0f * static_cast<float>(step) / static_cast<float>(steps));
+            const Vec2 direction =
+                DirectionOf(startAngle - 90.0f * static_cast<float>(step) / static_cast<float>(steps));
             mesh.AddVertex(ArcPoint(inner, corner, std::max(cornerRadius - rim, 0.0f), direction), GetColor());
             mesh.AddVertex(ArcPoint(outer, corner, cornerRadius, direction), GetColor().WithAlpha(0.0f));
         }

@@ -58,7 +58,8 @@ PanelStyle StyleOf(std::string_view panelName)
 } // namespace
 
 HudWidgetKit::HudWidgetKit(Asset<VelmoorSentrelUiTheme> theme)
-    : uiTheme(std::move(theme)), hudFont(Sprites().ChineseFont ? Sprites().ChineseFont : Font::Default()),
+    : uiTheme(std::move(theme)),
+      hudFont(Sprites().ChineseFont ? Sprites().ChineseFont : Font::Default()),
       buttonSprite(Sprites().ButtonNormal ? Sprites().ButtonNormal : ArtAssets::GetSprite("ui_button")),
       buttonHoverSprite(Sprites().ButtonHover ? Sprites().ButtonHover : ArtAssets::GetSprite("ui_button_hover"))
 {
@@ -101,7 +102,8 @@ ButtonWidget& HudWidgetKit::CreateButton(WidgetRect& parent, std::string name, s
     return button;
 }
 
-WidgetRect& HudWidgetKit::CreateFramedPanel(WidgetRect& parent, const std::string& name, const Placement& placement) const
+WidgetRect& HudWidgetKit::CreateFramedPanel(WidgetRect& parent, const std::string& name,
+                                            const Placement& placement) const
 {
     const PanelStyle style = StyleOf(name);
     const Asset<Sprite>& sprite = Sprites().*style.sprite;
@@ -131,7 +133,8 @@ ImageWidget& HudWidgetKit::CreateCard(WidgetRect& parent, std::string name, cons
 void HudWidgetKit::AddLevelBadge(WidgetRect& card, const Placement& badge, const Placement& number) const
 {
     if (const Asset<Sprite>& shield = Sprites().BadgeLevel)
-        CreateText(CreateImage(card, "LevelBadge", shield, badge).GetRect(), "Level", "1", {17, Color::White()}, number);
+        CreateText(CreateImage(card, "LevelBadge", shield, badge).GetRect(), "Level", "1", {17, Color::White()},
+                   number);
 }
 
 void HudWidgetKit::AddPanelIcon(WidgetRect& panel, std::string name, const Asset<Sprite>& sprite)

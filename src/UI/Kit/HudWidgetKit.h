@@ -60,7 +60,8 @@ public:
     WidgetRect& CreateFramedPanel(WidgetRect& parent, const std::string& name, const Placement& placement) const;
 
     /// A small riveted panel, or without the theme a rectangle in the plain colour.
-    ImageWidget& CreateCard(WidgetRect& parent, std::string name, const Color& plainColor, const Placement& placement) const;
+    ImageWidget& CreateCard(WidgetRect& parent, std::string name, const Color& plainColor,
+                            const Placement& placement) const;
 
     /// The shield with a recruit's level on it, if the theme has one.
     void AddLevelBadge(WidgetRect& card, const Placement& badge, const Placement& number) const;

@@ -24,7 +24,8 @@ WidgetRect& CreateEmptyRect(WidgetRect& parent, std::string name, const Placemen
 ImageWidget& CreateSolidRect(WidgetRect& parent, std::string name, const Color& color, const Placement& placement = {});
 
 /// Keeps the aspect of the sprite that it is made with; one made without a sprite fills its rect.
-ImageWidget& CreateImage(WidgetRect& parent, std::string name, const Asset<Sprite>& sprite, const Placement& placement = {});
+ImageWidget& CreateImage(WidgetRect& parent, std::string name, const Asset<Sprite>& sprite,
+                         const Placement& placement = {});
 
 /// The sprite sliced, or without one a rectangle in the plain colour.
 ImageWidget& CreatePlate(WidgetRect& parent, std::string name, const Asset<Sprite>& sprite, const Color& plainColor,

@@ -52,12 +52,14 @@ std::string GetRecipeCostReference(const SynthesisRecipePtr& recipe, const Recip
                        ArtifactEquipmentRules::IsArtifact(recipe->result) ? "神器制作费" : "合成费", *fee, *total);
 }
 
-std::string GetRecipeRemainingCost(const SynthesisRecipePtr& recipe, const RecipeList& recipes, const ItemList& inventory)
+std::string GetRecipeRemainingCost(const SynthesisRecipePtr& recipe, const RecipeList& recipes,
+                                   const ItemList& inventory)
 {
     const auto cost = EquipmentEconomyPricing::TryGetRemainingCost(recipe, recipes, inventory);
     if (!cost)
         return "剩余费用报价无效";
-    return fmt::format("还需现金 {} 金币（缺料 {}＋制作费 {}）", cost->Total(), cost->missingMaterialCost, cost->unpaidFees);
+    return fmt::format("还需现金 {} 金币（缺料 {}＋制作费 {}）", cost->Total(), cost->missingMaterialCost,
+                       cost->unpaidFees);
 }
 
 } // namespace Keepstone

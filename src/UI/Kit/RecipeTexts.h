@@ -21,6 +21,7 @@ std::string GetRecipeCraftStatus(const GameManager* run, const SynthesisRecipePt
 std::string GetRecipeCostReference(const SynthesisRecipePtr& recipe, const RecipeList& recipes);
 
 /// What it still costs with that inventory.
-std::string GetRecipeRemainingCost(const SynthesisRecipePtr& recipe, const RecipeList& recipes, const ItemList& inventory);
+std::string GetRecipeRemainingCost(const SynthesisRecipePtr& recipe, const RecipeList& recipes,
+                                   const ItemList& inventory);
 
 } // namespace Keepstone

@@ -12,8 +12,14 @@ constexpr float LabelSize = 23.0f;
 constexpr Vec2 GlyphSize{26.0f, 24.0f};
 
 // In fractions of the glyph's rect.
-constexpr std::array<Vec2, 8> ScreenRim{
-    {{0.12f, 0.06f}, {0.88f, 0.06f}, {1.0f, 0.2f}, {1.0f, 0.8f}, {0.88f, 0.94f}, {0.12f, 0.94f}, {0.0f, 0.8f}, {0.0f, 0.2f}}};
+constexpr std::array<Vec2, 8> ScreenRim{{{0.12f, 0.06f},
+                                         {0.88f, 0.06f},
+                                         {1.0f, 0.2f},
+                                         {1.0f, 0.8f},
+                                         {0.88f, 0.94f},
+                                         {0.12f, 0.94f},
+                                         {0.0f, 0.8f},
+                                         {0.0f, 0.2f}}};
 constexpr std::array<Vec2, 3> PlayTriangle{{{0.38f, 0.24f}, {0.38f, 0.76f}, {0.76f, 0.5f}}};
 
 } // namespace
@@ -22,14 +28,14 @@ void RewardedAdPlayIcon::FillMesh(WidgetMesh& mesh)
 {
     const Rect& area = PixelAdjustedRect();
     const int center = mesh.AddVertex(area.Center(), Cream);
-    for (const Vec2 point : ScreenRim)
+    for (const Vec2& point : ScreenRim)
         mesh.AddVertex(area.PointAt(point), Cream);
     const int rimCount = static_cast<int>(ScreenRim.size());
     for (int rim = 1; rim <= rimCount; ++rim)
         mesh.AddTriangle(center, rim, rim % rimCount + 1);
 
     const int first = mesh.VertexCount();
-    for (const Vec2 point : PlayTriangle)
+    for (const Vec2& point : PlayTriangle)
         mesh.AddVertex(area.PointAt(point), HudPalette::InkGreen);
     mesh.AddTriangle(first, first + 1, first + 2);
 }

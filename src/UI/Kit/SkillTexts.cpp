@@ -17,7 +17,8 @@ std::string ManaRecoveryDescription(const HeroDefinition& definition, int maxMan
 std::string FlowingSlashSummary(const SkillDefinition& skill, int maxMana)
 {
     constexpr std::string_view Rules =
-        "2/4/6刀按装备原概率与觉醒判定；新符文下次用。失去目标换敌，无目标结束。施法停普攻；斩击不回蓝、不触发追光剑/固定附伤；装备不递归。";
+        "2/4/6刀按装备原概率与觉醒判定；新符文下次用。失去目标换敌，无目标结束。施法停普攻；斩击不回蓝、不触发追光剑/"
+        "固定附伤；装备不递归。";
     return fmt::format("满{}蓝原地{}连斩/{}秒；每刀{}%攻击，随档位成长。{}", maxMana, skill.targetCount,
                        Format::Trimmed(skill.duration, 1), Format::Trimmed(skill.damageMultiplier * 100.0f, 1), Rules);
 }

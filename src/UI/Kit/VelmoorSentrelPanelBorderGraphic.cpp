@@ -97,7 +97,7 @@ void VelmoorSentrelPanelBorderGraphic::AddCorner(WidgetMesh& mesh, const Tile& h
     const Vec2 cut = (cornerCutPixels + Vec2(1.0f)) / CornerPixels();
 
     const int first = mesh.VertexCount();
-    for (const Vec2 point : OutlineOf(corner, {Clamp01(cut.x), Clamp01(cut.y)}))
+    for (const Vec2& point : OutlineOf(corner, {Clamp01(cut.x), Clamp01(cut.y)}))
         mesh.AddVertex(square.PointAt(point), GetColor(), Sample(pixels.PointAt(point)));
     for (int next = first + 2; next < mesh.VertexCount(); ++next)
         mesh.AddTriangle(first, next - 1, next);

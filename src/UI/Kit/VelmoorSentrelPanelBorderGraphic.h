@@ -1,5 +1,5 @@
-// An empty frame: four corners of a fixed size, each cut diagonally, joined by edges that are tiled from the border art.
-// The cuts, and half a pixel left out all round, keep the art's outer fringe from being sampled.
+// An empty frame: four corners of a fixed size, each cut diagonally, joined by edges that are tiled from the border
+// art. The cuts, and half a pixel left out all round, keep the art's outer fringe from being sampled.
 #pragma once
 
 #include "UI/Kit/TiledSpriteGraphic.h"

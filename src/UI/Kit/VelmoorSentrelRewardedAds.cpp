@@ -58,12 +58,14 @@ void VelmoorSentrelRewardedAds::BuildDialog(WidgetRect& root, const Asset<Velmoo
     overlay = dim.GetRect();
 
     const Asset<Sprite>& parchment = VelmoorSentrelUiTheme::OrEmpty(theme).PanelShop;
-    WidgetRect& panel = CreatePlate(*overlay, "Panel", parchment, Color::White(), Pinned(Anchor::Center, {}, {600, 280})).GetRect();
+    WidgetRect& panel =
+        CreatePlate(*overlay, "Panel", parchment, Color::White(), Pinned(Anchor::Center, {}, {600, 280})).GetRect();
     message = RewardedAdUi::Text(panel, "Message", "", {36, 28, 528, 140}, font, 24);
     message->style.wordWrap = true;
 
     // No build may complete an ad without playing it, so this button is never shown and does nothing.
-    SetShown(RewardedAdUi::Button(panel, "SimulateComplete", "模拟观看完成", {302, 188, 260, 60}, theme, font, false), false);
+    SetShown(RewardedAdUi::Button(panel, "SimulateComplete", "模拟观看完成", {302, 188, 260, 60}, theme, font, false),
+             false);
     cancel = RewardedAdUi::Button(panel, "Cancel", "取消", {38, 188, 230, 60}, theme, font, false);
     cancel->Clicked.Listen([this] { CancelRequest(); });
     SetShown(*overlay, false);

@@ -1,6 +1,6 @@
-// The one gate through which offers that are paid for by a video ad run. While a request is open it shows a modal dialog
-// and pauses the battle, and it grants the reward only for an ad that was watched to the end.
-// The game ships without a provider, so every request ends with the notice that ads are not available.
+// The one gate through which offers that are paid for by a video ad run. While a request is open it shows a modal
+// dialog and pauses the battle, and it grants the reward only for an ad that was watched to the end. The game ships
+// without a provider, so every request ends with the notice that ads are not available.
 #pragma once
 
 #include "Engine/Resources/Fields.h"

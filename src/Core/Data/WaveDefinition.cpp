@@ -1,6 +1,6 @@
 #include "Core/Data/WaveDefinition.h"
 
-#include "Engine/Base/Math.h"
+#include "Engine/Resources/Fields.h"
 
 #include <algorithm>
 
@@ -13,6 +13,25 @@ int WaveDefinition::TotalSpawnCount() const
     for (const WaveSpawnEntry& entry : entries)
         total = SaturatingAdd(total, std::max(entry.count, 0));
     return total;
+}
+
+void WaveSpawnEntry::Describe(Fields& fields)
+{
+    fields("enemyType", enemyType);
+    fields("count", count);
+    fields("spawnInterval", spawnInterval);
+    fields("preDelay", preDelay);
+}
+
+void WaveDefinition::Describe(Fields& fields)
+{
+    fields("waveName", waveName);
+    fields("entries", entries);
+    fields("intermission", intermission);
+    fields("finalWave", finalWave);
+
+    if (TotalSpawnCount() > MaxScheduledSpawns && fields.Source() != nullptr)
+        fields.Source()->Fail("the wave has too many enemies");
 }
 
 } // namespace Keepstone

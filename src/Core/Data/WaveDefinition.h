@@ -9,6 +9,8 @@
 namespace Keepstone
 {
 
+class Fields;
+
 /// The most enemies that one wave, stage or reinforcement list may spawn. Files that ask for more are refused.
 inline constexpr int MaxScheduledSpawns = 100000;
 
@@ -19,6 +21,8 @@ struct WaveSpawnEntry
     int count = 1;
     float spawnInterval = 1.0f;
     float preDelay = 0.0f; ///< Waited before the group's first spawn.
+
+    void Describe(Fields& fields);
 };
 
 struct WaveDefinition
@@ -30,6 +34,8 @@ struct WaveDefinition
 
     /// Negative counts add nothing; the sum saturates.
     int TotalSpawnCount() const;
+
+    void Describe(Fields& fields);
 };
 
 /// One reinforcement of the final wave or of the mini-boss stage.

@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <span>
 
 namespace Keepstone
 {
@@ -27,6 +28,10 @@ enum class CombatDamageKind : std::int32_t
     System,
     ActiveEquipment,
 };
+
+/// The member's name. Empty for a value outside the enumeration.
+std::string_view ToString(CombatDamageKind kind);
+std::span<const std::string_view> EnumNames(CombatDamageKind);
 
 struct CombatDamageSource
 {

@@ -86,6 +86,9 @@ public:
         return nullptr;
     }
 
+    /// Stops every particle system on the carrier and below it from emitting; what it has emitted lives on.
+    virtual void StopEmitters(SceneObject& /*carrier*/) {}
+
     virtual void Explosion(Vec3 /*position*/, float /*scale*/) {}
     virtual void Slash(Vec3 /*position*/, float /*scale*/) {}
     virtual void Projectile(const SpriteProjectile& /*projectile*/) {}

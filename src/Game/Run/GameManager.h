@@ -12,6 +12,7 @@
 #include "Engine/Base/Handle.h"
 #include "Engine/Base/Rect.h"
 #include "Engine/Scene/Component.h"
+#include "Game/Run/Items/SynthesisMaterials.h"
 #include "Game/Run/RunEvents.h"
 #include "Game/Run/RunPhase.h"
 
@@ -34,13 +35,6 @@ struct VelmoorSentrelBalanceConfig;
 
 using HeroList = std::vector<Handle<HeroUnit>>;
 using EnemyList = std::vector<Handle<EnemyUnit>>;
-
-/// The two owned items that a synthesis would use up.
-struct SynthesisMaterials
-{
-    EquippedItemPtr first;
-    EquippedItemPtr second;
-};
 
 class GameManager final : public Component, public RunEvents
 {
@@ -82,6 +76,9 @@ public:
     bool HasGrowthFeedback() const;
     const std::string& LatestGrowthFeedback() const;
     void ShowGrowthFeedback(std::string message);
+
+    /// Does nothing: there is no way to cheat in gold.
+    void AddDebugGold(int /*amount*/) {}
 
     /// Both are refused once the run has begun.
     bool SetRunSeed(int seed);
@@ -202,7 +199,10 @@ public:
     int GetOwnedEquipmentCount(const EquipmentDefinitionPtr& definition) const;
     HeroUnit* FindOwnerOf(const EquippedItemPtr& item) const;
     int GetSellValue(const EquippedItemPtr& item) const;
-    int GetUpgradeCost(const EquippedItemPtr& item) const; ///< Always -1: items cannot be upgraded.
+
+    /// Items cannot be upgraded: the cost is always -1, and the command does nothing.
+    int GetUpgradeCost(const EquippedItemPtr& item) const;
+    void UpgradeEquippedItem(const EquippedItemPtr& /*item*/) {}
 
     void BuyEquipment(const EquipmentDefinitionPtr& definition);
     bool TryBuyMissingMaterial(const EquipmentDefinitionPtr& definition, int count);
@@ -292,6 +292,9 @@ public:
 
     /// Confines the view to a part of the screen, given from 0 to 1. A change ends any drag or gesture.
     void ApplyBattleSafeViewport(Rect viewport);
+
+    /// One frame of the slot area tool, for an authoring program that has armed it.
+    void HandleAreaSelection();
 
     /// The collaborators, for tests and benchmarks that stage a situation. The game itself uses the front.
     RunSystems& Systems() { return *systems; }

@@ -1,12 +1,14 @@
 // A missing asset is a silent none at run time, so a misspelt or forgotten picture would only show on screen.
+#include "App/GameSetup.h"
 #include "Art/EnemyAnimationLibrary.h"
 #include "Art/HeroAnimationLibrary.h"
 #include "Core/Data/EquipmentIds.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Tilemap.h"
 #include "Engine/Scene/Template.h"
-#include "Support/EngineTest.h"
+#include "Support/BattleTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <span>
@@ -16,7 +18,7 @@ namespace Keepstone
 namespace
 {
 
-using ShippedPictures = EngineTest;
+using ShippedPictures = BattleTest;
 
 std::vector<std::string> BakedPicturePaths()
 {
@@ -116,6 +118,24 @@ TEST_F(ShippedPictures, EveryHeroHasAPortraitAndWholeFramesOfOneHeight)
 
         const float scale = HeroObjectScale * HeroAnimationLibrary::GetVisualScale(type);
         EXPECT_NEAR(set->idleFrames.front()->Quad().area.height * scale, 1.3f, 0.08f);
+    }
+}
+
+TEST_F(ShippedPictures, TheBattlefieldHasAllOfItsPictures)
+{
+    StartBattle(); // Registers the scene's components.
+    const auto scene = LoadAsset<Template>(BattleScene);
+    ASSERT_TRUE(scene);
+
+    const auto props = scene->Root().GetAllInChildren<SpriteRenderer>(Search::IncludeInactive);
+    EXPECT_FALSE(props.empty());
+    for (const SpriteRenderer* prop : props)
+        EXPECT_TRUE(prop->sprite) << prop->Object().Name();
+
+    for (const Tilemap* layer : scene->Root().GetAllInChildren<Tilemap>(Search::IncludeInactive))
+    {
+        for (const auto& [symbol, variants] : layer->legend)
+            EXPECT_EQ(std::ranges::count(variants, nullptr), 0) << layer->Object().Name() << ' ' << symbol;
     }
 }
 

@@ -11,7 +11,6 @@ namespace Keepstone
 namespace
 {
 
-constexpr float FadeDuration = 0.1f;
 
 void SwapSprite(const WidgetGraphic& target, const Asset<Sprite>& sprite)
 {
@@ -80,11 +79,11 @@ void WidgetControl::ShowTint(WidgetGraphic& target, ControlState state)
     if (shownState != state)
     {
         fadeStart = target.tint;
-        fadeElapsed = shownState ? 0.0f : FadeDuration;
+        fadeElapsed = shownState ? 0.0f : fadeSeconds;
         shownState = state;
     }
-    fadeElapsed = std::min(fadeElapsed + Clock::Get().UnscaledDeltaTime(), FadeDuration);
-    target.tint = fadeElapsed < FadeDuration ? Lerp(fadeStart, tints[state], fadeElapsed / FadeDuration) : tints[state];
+    fadeElapsed = std::min(fadeElapsed + Clock::Get().UnscaledDeltaTime(), fadeSeconds);
+    target.tint = fadeElapsed < fadeSeconds ? Lerp(fadeStart, tints[state], fadeElapsed / fadeSeconds) : tints[state];
 }
 
 void WidgetControl::PointerEntered(const PointerEvent&)

@@ -6,6 +6,8 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Widgets/PointerListeners.h"
 
+#include <optional>
+
 namespace Keepstone
 {
 

@@ -1,9 +1,13 @@
 #include "App/GameSetup.h"
 
 #include "Art/EnemyAnimationLibrary.h"
+#include "Art/VelmoorSentrelIconResolver.h"
 #include "Engine/Runtime.h"
 #include "Game/Enemies/RerovivavAnimation.h"
+#include "Game/Presentation/Presentation.h"
 #include "Game/Run/GameBootstrap.h"
+#include "UI/Hud/HudComponents.h"
+#include "UI/Kit/VelmoorSentrelUserSettings.h"
 
 namespace Keepstone
 {
@@ -19,11 +23,21 @@ void SetUpRules(Runtime& runtime)
     runtime.AfterFirstScene.Listen(GameBootstrap::AutoStart);
 }
 
+void SetUpInterface(Runtime& runtime)
+{
+    RegisterHudComponents();
+    runtime.BeforeFirstScene.Listen(VelmoorSentrelIconResolver::ClearCache);
+    runtime.BeforeFirstScene.Listen(VelmoorSentrelUserSettings::Restore);
+    Presentation::Install(std::make_unique<BattleHudHost>());
+}
+
 } // namespace
 
-void SetUpGame(Runtime& runtime, [[maybe_unused]] const GameParts& parts)
+void SetUpGame(Runtime& runtime, const GameParts& parts)
 {
     SetUpRules(runtime);
+    if (parts.interface)
+        SetUpInterface(runtime);
 }
 
 } // namespace Keepstone

@@ -134,8 +134,8 @@ private:
 
     WidgetRect& Root();
     const Element& NextElement(const Rect& area);
-    ImageWidget& Plate(const Rect& area, const GuiBackground& background, std::string_view text, TextAlignment alignment,
-                       const Color& textColor);
+    ImageWidget& Plate(const Rect& area, const GuiBackground& background, std::string_view text,
+                       TextAlignment alignment, const Color& textColor);
     PointerState TrackPointer(const Rect& area);
     static bool IsClick(PointerState pointer);
 

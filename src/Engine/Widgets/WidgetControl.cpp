@@ -11,7 +11,6 @@ namespace Keepstone
 namespace
 {
 
-
 void SwapSprite(const WidgetGraphic& target, const Asset<Sprite>& sprite)
 {
     if (ImageWidget* image = target.Object().Get<ImageWidget>())

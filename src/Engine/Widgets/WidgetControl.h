@@ -72,7 +72,7 @@ public:
                               {0.96f, 0.96f, 0.96f, 1.0f},
                               {0.78f, 0.78f, 0.78f, 0.5f}};
     ControlLooks<Asset<Sprite>> sprites; ///< Where none is set, the image's own sprite shows.
-    float fadeSeconds = 0.1f; ///< From one tint to the next, in unscaled time.
+    float fadeSeconds = 0.1f;            ///< From one tint to the next, in unscaled time.
 
     /// Active, enabled, interactable, and in no locked group.
     bool IsUsable() const;

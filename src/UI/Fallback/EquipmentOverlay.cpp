@@ -38,14 +38,16 @@ std::string DescribeMaterial(const EquippedItem& item)
 {
     constexpr size_t ShownDigits = 4;
     const std::string_view id = item.instanceId.View();
-    return fmt::format("{} #{}", item.definition->equipmentName, id.empty() ? "未分配" : id.substr(id.size() - std::min(id.size(), ShownDigits)));
+    return fmt::format("{} #{}", item.definition->equipmentName,
+                       id.empty() ? "未分配" : id.substr(id.size() - std::min(id.size(), ShownDigits)));
 }
 
 std::string DescribePlan(const GameManager& run, const SynthesisRecipePtr& recipe)
 {
     std::string text = '\n' + BuildSynthesisPlanHint(recipe, run.ItemInventory(), run.SynthesisRecipes());
     if (const std::optional<SynthesisMaterials> materials = run.TryGetSynthesisMaterials(recipe))
-        text += fmt::format("\n消耗：{} ＋ {}", DescribeMaterial(*materials->first), DescribeMaterial(*materials->second));
+        text +=
+            fmt::format("\n消耗：{} ＋ {}", DescribeMaterial(*materials->first), DescribeMaterial(*materials->second));
     return text;
 }
 
@@ -62,7 +64,8 @@ EquipmentOverlay::EquipmentOverlay(const HudContext& hud, std::function<void()> 
     const HudWidgetKit& kit = hud.kit;
     WidgetRect& panel = kit.CreateFramedPanel(*overlay, "EquipmentPanel", Pinned(Anchor::Center, {}, {780, 720}));
     kit.CreateText(panel, "Title", "装备、背包与合成", {36, InkGreen}, Pinned(Anchor::Top, {0, -12}, {520, 50}));
-    kit.CreateButton(panel, "Close", "关闭", Pinned(Anchor::TopRight, {-18, -14}, {120, 46}), hud.Command(&GameManager::CloseEquipment));
+    kit.CreateButton(panel, "Close", "关闭", Pinned(Anchor::TopRight, {-18, -14}, {120, 46}),
+                     hud.Command(&GameManager::CloseEquipment));
     content = CreateScrollContent(panel, "EquipmentScroll", Stretched(22, 22, 18, 74));
     SetShown(*overlay, false);
 }
@@ -84,7 +87,8 @@ void EquipmentOverlay::RebuildContent(const GameManager& run)
     if (const HeroUnit* hero = run.SelectedHero(); hero != nullptr && hero->def)
         AddWornItems(run, *hero);
     else
-        EquipmentRows{context.kit, *content}.AddInfoRow("公共背包可独立使用；选择地图上的英雄后可为其装备物品。", Outline);
+        EquipmentRows{context.kit, *content}.AddInfoRow("公共背包可独立使用；选择地图上的英雄后可为其装备物品。",
+                                                        Outline);
     AddInventory(run);
     AddRecipes(run);
 }
@@ -92,7 +96,8 @@ void EquipmentOverlay::RebuildContent(const GameManager& run)
 void EquipmentOverlay::AddWornItems(const GameManager& run, const HeroUnit& hero)
 {
     const EquipmentRows rows{context.kit, *content};
-    rows.AddSectionLabel(fmt::format("{} · 已装备 {}/{}", hero.def->heroName, hero.equipment.size(), hero.maxEquipmentSlots));
+    rows.AddSectionLabel(
+        fmt::format("{} · 已装备 {}/{}", hero.def->heroName, hero.equipment.size(), hero.maxEquipmentSlots));
     if (hero.equipment.empty())
         rows.AddInfoRow("没有已装备物品。", Disabled);
     for (const EquippedItemPtr& item : hero.equipment)
@@ -118,9 +123,10 @@ void EquipmentOverlay::AddInventory(const GameManager& run)
         if (!item || !item->definition)
             continue;
         const auto refusal = hero != nullptr ? hero->GetEquipRejectionReason(item->definition) : std::nullopt;
-        rows.AddItemActionRow(item, {{"装备", OnItem(&GameManager::EquipFromInventory, item), hero != nullptr && !refusal},
-                                     {"详情", ToggleDetails(item)},
-                                     {SellLabel(run, item), OnItem(&GameManager::SellEquippedItem, item)}});
+        rows.AddItemActionRow(item,
+                              {{"装备", OnItem(&GameManager::EquipFromInventory, item), hero != nullptr && !refusal},
+                               {"详情", ToggleDetails(item)},
+                               {SellLabel(run, item), OnItem(&GameManager::SellEquippedItem, item)}});
         if (refusal)
             rows.AddInfoRow(*refusal, DangerRed);
         AddExpandedDetails(item);
@@ -141,9 +147,10 @@ void EquipmentOverlay::AddRecipes(const GameManager& run)
         if (!recipe || !recipe->result || !recipe->firstMaterial || !recipe->secondMaterial)
             continue;
         const EquippedItemPtr preview = CreatePreviewItem(recipe->result);
-        rows.AddSynthesisRecipeRow(run, recipe, {.toggleDetails = ToggleDetails(preview),
-                                                 .quickBuy = OnRecipe(&GameManager::TryQuickBuyRecipeMaterials, recipe),
-                                                 .synthesize = OnRecipe(&GameManager::SynthesizeEquipment, recipe)});
+        rows.AddSynthesisRecipeRow(run, recipe,
+                                   {.toggleDetails = ToggleDetails(preview),
+                                    .quickBuy = OnRecipe(&GameManager::TryQuickBuyRecipeMaterials, recipe),
+                                    .synthesize = OnRecipe(&GameManager::SynthesizeEquipment, recipe)});
         if (IsExpanded(*preview))
             AddExpandedDetails(preview, DescribePlan(run, recipe));
     }
@@ -165,7 +172,8 @@ ClickAction EquipmentOverlay::OnItem(void (GameManager::*command)(EquippedItemPt
     return context.Command([command, item](GameManager& run) { (run.*command)(item); });
 }
 
-ClickAction EquipmentOverlay::OnRecipe(bool (GameManager::*command)(const SynthesisRecipePtr&), const SynthesisRecipePtr& recipe) const
+ClickAction EquipmentOverlay::OnRecipe(bool (GameManager::*command)(const SynthesisRecipePtr&),
+                                       const SynthesisRecipePtr& recipe) const
 {
     return context.Command([this, command, recipe](GameManager& run) {
         if ((run.*command)(recipe))

@@ -1,5 +1,5 @@
-// The built-in shop's second overlay: the selected hero's items, the inventory and every recipe. One item or recipe at a
-// time can be expanded to its details.
+// The built-in shop's second overlay: the selected hero's items, the inventory and every recipe. One item or recipe at
+// a time can be expanded to its details.
 #pragma once
 
 #include "UI/Kit/HudContext.h"
@@ -30,7 +30,8 @@ private:
 
     /// A row shares its item, since it outlives a sale until the next rebuild.
     ClickAction OnItem(void (GameManager::*command)(EquippedItemPtr), const EquippedItemPtr& item) const;
-    ClickAction OnRecipe(bool (GameManager::*command)(const SynthesisRecipePtr&), const SynthesisRecipePtr& recipe) const;
+    ClickAction OnRecipe(bool (GameManager::*command)(const SynthesisRecipePtr&),
+                         const SynthesisRecipePtr& recipe) const;
     ClickAction ToggleDetails(const EquippedItemPtr& item);
 
     const HudContext& context;

@@ -29,7 +29,8 @@ void MakeLink(TextLabel& text, ClickAction action)
 std::string ItemLabel(const EquippedItemPtr& item)
 {
     const std::string& name = item->definition->equipmentName;
-    return ArtifactEquipmentRules::IsArtifact(item) ? name + '\n' + ArtifactEquipmentRules::GetProgressLabel(item) : name;
+    return ArtifactEquipmentRules::IsArtifact(item) ? name + '\n' + ArtifactEquipmentRules::GetProgressLabel(item)
+                                                    : name;
 }
 
 std::string MaterialCount(const GameManager& run, const EquipmentDefinitionPtr& material, int needed)
@@ -51,7 +52,8 @@ void AddResult(const HudWidgetKit& kit, WidgetRect& row, const EquipmentDefiniti
 {
     if (const Asset<Sprite> icon = VelmoorSentrelIconResolver::ResolveEquipmentIcon(result))
     {
-        ImageWidget& frame = CreateImage(row, "ResultFrame", kit.Sprites().SlotEquipment, Pinned(Anchor::Left, {14, 24}, {88, 88}));
+        ImageWidget& frame =
+            CreateImage(row, "ResultFrame", kit.Sprites().SlotEquipment, Pinned(Anchor::Left, {14, 24}, {88, 88}));
         EquipmentSlotFrame::Apply(CreateImage(frame.GetRect(), "ResultIcon", icon, Stretched(16)), result, &frame);
     }
     const std::string_view kind = ArtifactEquipmentRules::IsArtifact(result) ? "神器" : "常规";
@@ -97,7 +99,8 @@ void EquipmentRows::AddItemActionRow(const EquippedItemPtr& item, std::initializ
         EquipmentSlotFrame::Apply(icon, item->definition, nullptr);
     }
 
-    LayoutHints& label = HintsOf(ShrinkToFit(kit.CreateText(row, "Label", ItemLabel(item), {21, Outline, MiddleLeft}), 14));
+    LayoutHints& label =
+        HintsOf(ShrinkToFit(kit.CreateText(row, "Label", ItemLabel(item), {21, Outline, MiddleLeft}), 14));
     label.flexibleWidth = 1.0f;
     label.minWidth = 180.0f;
 
@@ -109,7 +112,8 @@ void EquipmentRows::AddItemActionRow(const EquippedItemPtr& item, std::initializ
     }
 }
 
-void EquipmentRows::AddSynthesisRecipeRow(const GameManager& run, const SynthesisRecipePtr& recipe, RecipeRowActions actions) const
+void EquipmentRows::AddSynthesisRecipeRow(const GameManager& run, const SynthesisRecipePtr& recipe,
+                                          RecipeRowActions actions) const
 {
     const RecipeList& recipes = run.SynthesisRecipes();
     ImageWidget& plate = CreatePlate(list, "SynthesisRecipe", kit.ButtonSprite(), Paper.WithAlpha(0.94f));
@@ -118,19 +122,23 @@ void EquipmentRows::AddSynthesisRecipeRow(const GameManager& run, const Synthesi
     HintsOf(row).preferredHeight = 190.0f;
     AddResult(kit, row, recipe->result);
 
-    TextLabel& cost = kit.CreateText(row, "Effect", GetRecipeCostReference(recipe, recipes) + " · 点击详情", {18, Outline, MiddleLeft},
-                                     Spanning(Anchor::TopLeft, {114, -44}, {-284, 48}));
+    TextLabel& cost = kit.CreateText(row, "Effect", GetRecipeCostReference(recipe, recipes) + " · 点击详情",
+                                     {18, Outline, MiddleLeft}, Spanning(Anchor::TopLeft, {114, -44}, {-284, 48}));
     MakeLink(ShrinkToFit(cost, 14), std::move(actions.toggleDetails));
 
     ShrinkToFit(kit.CreateText(row, "Materials", MaterialsLine(run, *recipe), {19, Outline, MiddleLeft},
-                               Spanning(Anchor::BottomLeft, {114, 58}, {-284, 32})), 16);
+                               Spanning(Anchor::BottomLeft, {114, 58}, {-284, 32})),
+                16);
 
-    const std::string plan = GetRecipeCraftStatus(&run, recipe) + '\n' + GetRecipeRemainingCost(recipe, recipes, run.ItemInventory());
-    TextLabel& status = kit.CreateText(row, "CraftingPlan", plan, {17, Outline, MiddleLeft}, Spanning(Anchor::BottomLeft, {14, 8}, {-28, 46}));
+    const std::string plan =
+        GetRecipeCraftStatus(&run, recipe) + '\n' + GetRecipeRemainingCost(recipe, recipes, run.ItemInventory());
+    TextLabel& status = kit.CreateText(row, "CraftingPlan", plan, {17, Outline, MiddleLeft},
+                                       Spanning(Anchor::BottomLeft, {14, 8}, {-28, 46}));
     MakeLink(ShrinkToFit(status, 15), std::move(actions.quickBuy));
 
-    ButtonWidget& synthesize = kit.CreateButton(row, "Synthesize", GetRecipeCraftLabel(recipe, recipes),
-                                                Pinned(Anchor::Right, {-14, 24}, {132, 58}), std::move(actions.synthesize));
+    ButtonWidget& synthesize =
+        kit.CreateButton(row, "Synthesize", GetRecipeCraftLabel(recipe, recipes),
+                         Pinned(Anchor::Right, {-14, 24}, {132, 58}), std::move(actions.synthesize));
     synthesize.interactable = run.CanSynthesize(recipe);
     ShrinkToFit(LabelOf(synthesize), 14);
 }

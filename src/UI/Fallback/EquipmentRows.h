@@ -37,7 +37,8 @@ struct EquipmentRows
     void AddItemActionRow(const EquippedItemPtr& item, std::initializer_list<HudRowAction> actions) const;
 
     /// For a recipe whose result and materials are all set.
-    void AddSynthesisRecipeRow(const GameManager& run, const SynthesisRecipePtr& recipe, RecipeRowActions actions) const;
+    void AddSynthesisRecipeRow(const GameManager& run, const SynthesisRecipePtr& recipe,
+                               RecipeRowActions actions) const;
 
     const HudWidgetKit& kit;
     WidgetRect& list;

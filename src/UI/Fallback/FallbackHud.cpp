@@ -105,8 +105,10 @@ int CountMonsters(const GameManager& run)
 void DrawSelectedHero(ImmediateGui& gui, GuiColumn& column, GameManager& run, const HeroUnit& hero)
 {
     const HeroStats& stats = *hero.stats;
-    gui.Label(column.NextRow(), fmt::format("选中: {} Lv.{} 伤害{} 攻速{}/s 射程{}", hero.def->heroName, hero.level,
-              Format::Fixed(stats.damage, 0), Format::Fixed(1.0f / stats.attackInterval, 1), Format::Fixed(stats.range, 1)));
+    gui.Label(column.NextRow(),
+              fmt::format("选中: {} Lv.{} 伤害{} 攻速{}/s 射程{}", hero.def->heroName, hero.level,
+                          Format::Fixed(stats.damage, 0), Format::Fixed(1.0f / stats.attackInterval, 1),
+                          Format::Fixed(stats.range, 1)));
     if (const SkillDefinition& passive = hero.def->passiveSkill; !passive.skillName.empty())
         gui.Label(column.NextRow(), fmt::format("被动: {} · {}", passive.skillName, passive.description));
     if (gui.Button(column.NextRow(), fmt::format("出售英雄（返还 {} 金币）", GameManager::GetHeroSellValue(&hero))))
@@ -124,15 +126,17 @@ void DrawStatus(ImmediateGui& gui, GameManager& run)
         gui.Label(column.NextRow(), "Boss 已出现！");
     if (run.Phase() == RunPhase::GoldSettlement)
     {
-        gui.Label(column.NextRow(), fmt::format("金币关卡结算：伤害 {}，金币 +{}（当前 {}）",
-                  Format::Fixed(run.GoldStageEffectiveDamage(), 0), run.LastGoldStageReward(), run.Gold()));
+        gui.Label(column.NextRow(),
+                  fmt::format("金币关卡结算：伤害 {}，金币 +{}（当前 {}）",
+                              Format::Fixed(run.GoldStageEffectiveDamage(), 0), run.LastGoldStageReward(), run.Gold()));
     }
     if (const HeroUnit* hero = run.SelectedHero(); hero != nullptr && hero->def && hero->stats)
         DrawSelectedHero(gui, column, run, *hero);
 
     if (gui.Button(column.NextRow(), run.IsShopOpen() ? "关闭商店" : "打开商店"))
         run.SetShowShop(!run.IsShopOpen());
-    if (run.SelectedHero() != nullptr && gui.Button(column.NextRow(), run.IsEquipmentOpen() ? "关闭装备管理" : "打开装备管理"))
+    if (run.SelectedHero() != nullptr &&
+        gui.Button(column.NextRow(), run.IsEquipmentOpen() ? "关闭装备管理" : "打开装备管理"))
         run.SetShowEquipment(!run.IsEquipmentOpen());
 }
 
@@ -174,7 +178,8 @@ void FallbackHud::OnGui(ImmediateGui& gui)
         DrawShopPopup(gui, *run);
     if (run->IsEquipmentOpen())
         DrawEquipmentPopup(gui, *run);
-    gui.Label(GuiColumn({10, gui.ScreenSize().y - 55, 420, 45}).NextRow(), "操作：底部拖英雄放置；右键/中键拖镜头；屏幕边缘或小地图移动视角。");
+    gui.Label(GuiColumn({10, gui.ScreenSize().y - 55, 420, 45}).NextRow(),
+              "操作：底部拖英雄放置；右键/中键拖镜头；屏幕边缘或小地图移动视角。");
 }
 
 } // namespace Keepstone

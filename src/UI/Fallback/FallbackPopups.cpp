@@ -43,8 +43,9 @@ void DrawRecruits(ImmediateGui& gui, GuiColumn& column, GameManager& run)
     for (const HeroType type : AllHeroTypes)
     {
         const std::string_view name = PrototypeDatabase::GetHeroDisplayName(type);
-        const std::string label = run.OwnedHeroTypes().empty() ? fmt::format("选择 {}（免费）", name)
-                                                               : fmt::format("购买 {}（{}）", name, run.GetHeroRecruitCost());
+        const std::string label = run.OwnedHeroTypes().empty()
+                                      ? fmt::format("选择 {}（免费）", name)
+                                      : fmt::format("购买 {}（{}）", name, run.GetHeroRecruitCost());
         if (gui.Button(column.NextRow(), label))
             run.BuyHero(type);
     }
@@ -68,8 +69,9 @@ void DrawStock(ImmediateGui& gui, GuiColumn& column, GameManager& run)
     gui.Label(column.NextRow(), "=== 装备商店 ===");
     for (const EquipmentDefinitionPtr& item : run.ShopEquipment())
     {
-        if (item && gui.Button(column.NextRow(), fmt::format("[{}] {} {}金币 - {}", CategoryWord(item->category),
-                                                             item->equipmentName, item->price, item->effectDescription)))
+        if (item &&
+            gui.Button(column.NextRow(), fmt::format("[{}] {} {}金币 - {}", CategoryWord(item->category),
+                                                     item->equipmentName, item->price, item->effectDescription)))
             run.BuyEquipment(item);
     }
 }

@@ -21,20 +21,24 @@ std::string ActiveDescription(const HeroDefinition& hero)
     const int maxMana = std::max(hero.maxMana, 1);
     if (hero.activeKind == HeroActiveKind::FlowingSlash)
         return SkillTexts::FlowingSlashSummary(hero.activeSkill, maxMana);
-    return fmt::format("{}\n普攻+1蓝；满{}蓝自动释放。", Or(hero.activeSkill.description, "暂无主动技能说明。"), maxMana);
+    return fmt::format("{}\n普攻+1蓝；满{}蓝自动释放。", Or(hero.activeSkill.description, "暂无主动技能说明。"),
+                       maxMana);
 }
 
 } // namespace
 
 ShopHeroInspector::ShopHeroInspector(const HudWidgetKit& widgetKit, WidgetRect& shopPanel, ClickAction confirm)
-    : kit(widgetKit), panel(kit.CreateFramedPanel(shopPanel, "ShopHeroInspector", Pinned(Anchor::TopRight, {-26, -116}, {382, 678})))
+    : kit(widgetKit),
+      panel(kit.CreateFramedPanel(shopPanel, "ShopHeroInspector", Pinned(Anchor::TopRight, {-26, -116}, {382, 678})))
 {
     BuildHeader();
 
-    passive = BuildSkillCard("PassiveSkill", Pinned(Anchor::Top, {0, -282}, {346, 112}), Sand, "被动 · —", InkGreen, 53);
+    passive =
+        BuildSkillCard("PassiveSkill", Pinned(Anchor::Top, {0, -282}, {346, 112}), Sand, "被动 · —", InkGreen, 53);
     passive.description->style.overflow = TextOverflow::Show;
     passive.description->style.lineSpacing = 1.0f;
-    active = BuildSkillCard("ActiveSkill", Pinned(Anchor::Top, {0, -402}, {346, 136}), EnamelBlue, "主动 · —", EnamelBlue, 78);
+    active = BuildSkillCard("ActiveSkill", Pinned(Anchor::Top, {0, -402}, {346, 136}), EnamelBlue, "主动 · —",
+                            EnamelBlue, 78);
     active.description->style.lineSpacing = -8.0f;
 
     BuildOffer(std::move(confirm));
@@ -43,38 +47,51 @@ ShopHeroInspector::ShopHeroInspector(const HudWidgetKit& widgetKit, WidgetRect& 
 
 void ShopHeroInspector::BuildHeader()
 {
-    ImageWidget& plate = CreatePlate(*panel, "HeroNamePlate", kit.ButtonSprite(), InkGreen, Pinned(Anchor::Top, {0, -14}, {334, 58}));
-    nameText = OutlineText(KeepOnOneLine(kit.CreateText(plate.GetRect(), "HeroName", "选择英雄", {27, Paper}, Stretched(36, 36, 8, 8))));
+    ImageWidget& plate =
+        CreatePlate(*panel, "HeroNamePlate", kit.ButtonSprite(), InkGreen, Pinned(Anchor::Top, {0, -14}, {334, 58}));
+    nameText = OutlineText(
+        KeepOnOneLine(kit.CreateText(plate.GetRect(), "HeroName", "选择英雄", {27, Paper}, Stretched(36, 36, 8, 8))));
 
-    ImageWidget& frame = CreatePlate(*panel, "HeroPortraitFrame", kit.Sprites().SlotEquipment, Paper, Pinned(Anchor::Top, {0, -84}, {122, 122}));
+    ImageWidget& frame = CreatePlate(*panel, "HeroPortraitFrame", kit.Sprites().SlotEquipment, Paper,
+                                     Pinned(Anchor::Top, {0, -84}, {122, 122}));
     portrait = CreateImage(frame.GetRect(), "Portrait", nullptr, Stretched(18));
 
-    roleText = kit.CreateText(*panel, "HeroRole", "点击左侧英雄卡查看定位与技能", {18, Outline, UpperCenter}, Pinned(Anchor::Top, {0, -214}, {330, 62}));
+    roleText = kit.CreateText(*panel, "HeroRole", "点击左侧英雄卡查看定位与技能", {18, Outline, UpperCenter},
+                              Pinned(Anchor::Top, {0, -214}, {330, 62}));
     roleText->style.overflow = TextOverflow::Show;
     roleText->style.lineSpacing = 2.0f;
 }
 
-ShopHeroInspector::SkillCard ShopHeroInspector::BuildSkillCard(std::string name, const Placement& placement, const Color& plainFrame,
-                                                               std::string_view title, const Color& titleColor, float descriptionHeight) const
+ShopHeroInspector::SkillCard ShopHeroInspector::BuildSkillCard(std::string name, const Placement& placement,
+                                                               const Color& plainFrame, std::string_view title,
+                                                               const Color& titleColor, float descriptionHeight) const
 {
     WidgetRect& card = kit.CreateCard(*panel, std::move(name), Paper.WithAlpha(0.94f), placement).GetRect();
-    ImageWidget& frame = CreatePlate(card, "IconFrame", kit.Sprites().SlotEquipment, plainFrame, Pinned(Anchor::Left, {15, 0}, {96, 96}));
+    ImageWidget& frame = CreatePlate(card, "IconFrame", kit.Sprites().SlotEquipment, plainFrame,
+                                     Pinned(Anchor::Left, {15, 0}, {96, 96}));
 
     SkillCard parts;
     parts.icon = CreateImage(frame.GetRect(), "Icon", nullptr, Stretched(4));
     parts.icon->SetPreserveAspect(true);
-    parts.title = KeepOnOneLine(kit.CreateText(card, "SkillName", title, {20, titleColor, MiddleLeft}, Spanning(Anchor::Top, {58, -12}, {-136, 28})));
-    parts.description = kit.CreateText(card, "Description", "", {17, Outline, UpperLeft}, Spanning(Anchor::Top, {58, -43}, {-136, descriptionHeight}));
+    parts.title = KeepOnOneLine(kit.CreateText(card, "SkillName", title, {20, titleColor, MiddleLeft},
+                                               Spanning(Anchor::Top, {58, -12}, {-136, 28})));
+    parts.description = kit.CreateText(card, "Description", "", {17, Outline, UpperLeft},
+                                       Spanning(Anchor::Top, {58, -43}, {-136, descriptionHeight}));
     return parts;
 }
 
 void ShopHeroInspector::BuildOffer(ClickAction confirm)
 {
-    WidgetRect& tag = CreatePlate(*panel, "HeroPrice", kit.Sprites().TagPrice, Sand.WithAlpha(0.72f), Pinned(Anchor::Top, {0, -548}, {214, 48})).GetRect();
-    priceCoin = CreateImage(tag, "Coin", kit.CoreIcon(VelmoorSentrelCoreIcon::Coin), Pinned(Anchor::Center, {-58, 0}, {28, 28}));
-    priceText = KeepOnOneLine(kit.CreateText(tag, "Price", "免费", {21, Outline}, Covering(Anchor::Center, {14, 0}, {-60, -8})));
+    WidgetRect& tag = CreatePlate(*panel, "HeroPrice", kit.Sprites().TagPrice, Sand.WithAlpha(0.72f),
+                                  Pinned(Anchor::Top, {0, -548}, {214, 48}))
+                          .GetRect();
+    priceCoin = CreateImage(tag, "Coin", kit.CoreIcon(VelmoorSentrelCoreIcon::Coin),
+                            Pinned(Anchor::Center, {-58, 0}, {28, 28}));
+    priceText = KeepOnOneLine(
+        kit.CreateText(tag, "Price", "免费", {21, Outline}, Covering(Anchor::Center, {14, 0}, {-60, -8})));
 
-    confirmButton = kit.CreateButton(*panel, "ConfirmHeroPurchase", "选择此英雄", Pinned(Anchor::Top, {0, -606}, {320, 56}), std::move(confirm));
+    confirmButton = kit.CreateButton(*panel, "ConfirmHeroPurchase", "选择此英雄",
+                                     Pinned(Anchor::Top, {0, -606}, {320, 56}), std::move(confirm));
     LabelOf(*confirmButton).style.fontSize = 23.0f;
 }
 

@@ -26,8 +26,8 @@ private:
     };
 
     void BuildHeader();
-    SkillCard BuildSkillCard(std::string name, const Placement& placement, const Color& plainFrame, std::string_view title,
-                             const Color& titleColor, float descriptionHeight) const;
+    SkillCard BuildSkillCard(std::string name, const Placement& placement, const Color& plainFrame,
+                             std::string_view title, const Color& titleColor, float descriptionHeight) const;
     void BuildOffer(ClickAction confirm);
     void ShowSkills(const HeroDefinitionPtr& hero) const;
 

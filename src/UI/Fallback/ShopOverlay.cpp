@@ -21,7 +21,8 @@ constexpr GraphicOutline SelectionOutline{EnamelBlue, {4.0f, -4.0f}};
 } // namespace
 
 ShopOverlay::ShopOverlay(const HudContext& hud)
-    : context(hud), overlay(CreateOverlay(*hud.safeArea, "ShopOverlay")),
+    : context(hud),
+      overlay(CreateOverlay(*hud.safeArea, "ShopOverlay")),
       inspector(hud.kit, BuildPanel(), hud.Command([this](GameManager& run) { BuyHeroAndCloseShop(run); }))
 {
     SetShown(*overlay, false);
@@ -31,9 +32,12 @@ WidgetRect& ShopOverlay::BuildPanel()
 {
     const HudWidgetKit& kit = context.kit;
     WidgetRect& panel = kit.CreateFramedPanel(*overlay, "ShopPanel", Pinned(Anchor::Center, {}, {1180, 820}));
-    ImageWidget& plate = CreatePlate(panel, "ShopTitlePlate", kit.ButtonSprite(), InkGreen, Pinned(Anchor::Top, {0, 8}, {480, 96}));
-    OutlineText(KeepOnOneLine(kit.CreateText(plate.GetRect(), "Title", "哨守商店", {38, Paper}, Pinned(Anchor::Center, {0, 3}, {360, 58}))));
-    kit.CreateButton(panel, "Close", "关闭", Pinned(Anchor::TopRight, {-20, -16}, {126, 56}), context.Command(&GameManager::CloseShop));
+    ImageWidget& plate =
+        CreatePlate(panel, "ShopTitlePlate", kit.ButtonSprite(), InkGreen, Pinned(Anchor::Top, {0, 8}, {480, 96}));
+    OutlineText(KeepOnOneLine(
+        kit.CreateText(plate.GetRect(), "Title", "哨守商店", {38, Paper}, Pinned(Anchor::Center, {0, 3}, {360, 58}))));
+    kit.CreateButton(panel, "Close", "关闭", Pinned(Anchor::TopRight, {-20, -16}, {126, 56}),
+                     context.Command(&GameManager::CloseShop));
     content = CreateScrollContent(panel, "ShopScroll", Stretched(24, 430, 22, 112));
     return panel;
 }
@@ -64,8 +68,10 @@ void ShopOverlay::AddSectionLabel(std::string_view title, std::string_view hint)
     const HudWidgetKit& kit = context.kit;
     WidgetRect& section = CreateEmptyRect(*content, "ShopSection");
     HintsOf(section).preferredHeight = 54.0f;
-    kit.CreateText(section, "Title", title, {27, InkGreen, TextAlignment::MiddleLeft}, Covering(Anchor::Left, {8, 3}, {-360, 0}));
-    kit.CreateText(section, "Hint", hint, {19, Outline, TextAlignment::MiddleRight}, Covering(Anchor::Right, {-8, 3}, {-300, 0}));
+    kit.CreateText(section, "Title", title, {27, InkGreen, TextAlignment::MiddleLeft},
+                   Covering(Anchor::Left, {8, 3}, {-360, 0}));
+    kit.CreateText(section, "Hint", hint, {19, Outline, TextAlignment::MiddleRight},
+                   Covering(Anchor::Right, {-8, 3}, {-300, 0}));
     CreateSolidRect(section, "Divider", Sand.WithAlpha(0.72f), Spanning(Anchor::Bottom, {0, 2}, {-16, 2}));
 }
 
@@ -86,11 +92,13 @@ WidgetRect& ShopOverlay::CreateCardGrid(std::string name, size_t itemCount, floa
 
 void ShopOverlay::AddHeroes(const GameManager& run)
 {
-    AddSectionLabel("英雄部署", run.OwnedHeroTypes().empty() ? "点击卡片预览技能，再确认初始英雄" : "点击卡片预览技能，再确认招募");
+    AddSectionLabel("英雄部署",
+                    run.OwnedHeroTypes().empty() ? "点击卡片预览技能，再确认初始英雄" : "点击卡片预览技能，再确认招募");
     WidgetRect& grid = CreateCardGrid("HeroOfferGrid", AllHeroTypes.size(), HeroCardHeight);
     for (const HeroType type : AllHeroTypes)
     {
-        const ClickAction select = context.Command([this, type](const GameManager& current) { SelectHero(type, current); });
+        const ClickAction select =
+            context.Command([this, type](const GameManager& current) { SelectHero(type, current); });
         heroCards[type] = AddHeroCard(context.kit, grid, type, run.GetHeroRecruitCost(), select).targetGraphic;
     }
     SelectHero(selectedHeroType, run);
@@ -104,7 +112,8 @@ void ShopOverlay::AddUpgradeButton(const GameManager& run) const
 
     const int cost = run.GetSelectedHeroUpgradeCost();
     const std::string label = cost < 0 ? "英雄已满级" : fmt::format("升级 {} · ● {}", hero->def->heroName, cost);
-    ButtonWidget& button = context.kit.CreateButton(*content, "ListButton", label, {}, context.Command(&GameManager::UpgradeSelectedHero));
+    ButtonWidget& button =
+        context.kit.CreateButton(*content, "ListButton", label, {}, context.Command(&GameManager::UpgradeSelectedHero));
     button.interactable = cost >= 0 && hero->level < hero->def->maxLevel && run.Gold() >= cost;
     HintsOf(button).preferredHeight = label.find('\n') != std::string::npos ? 78.0f : 58.0f;
 }

@@ -55,24 +55,28 @@ void AddPrice(const HudWidgetKit& kit, WidgetRect& card, std::optional<int> pric
 
 ButtonWidget& AddHeroCard(const HudWidgetKit& kit, WidgetRect& grid, HeroType type, int cost, ClickAction action)
 {
-    ButtonWidget& button = AddCardBody(kit, grid, fmt::format("HeroCard_{}", ToString(type)), kit.Sprites().CardHero, std::move(action));
+    ButtonWidget& button =
+        AddCardBody(kit, grid, fmt::format("HeroCard_{}", ToString(type)), kit.Sprites().CardHero, std::move(action));
     WidgetRect& card = button.GetRect();
     if (const Asset<Sprite> portrait = ArtAssets::GetHeroSprite(type))
     {
         AddPictureFrame(kit, card, "PortraitFrame", Pinned(Anchor::Top, {0, -63}, {126, 126}));
-        ApplyHeroPortraitScale(CreateImage(card, "Portrait", portrait, Pinned(Anchor::Top, {0, -76}, {106, 106})), type);
+        ApplyHeroPortraitScale(CreateImage(card, "Portrait", portrait, Pinned(Anchor::Top, {0, -76}, {106, 106})),
+                               type);
     }
 
     OutlineText(KeepOnOneLine(kit.CreateText(card, "Title", PrototypeDatabase::GetHeroDisplayName(type), {21, Paper},
                                              Pinned(Anchor::Bottom, {0, 59}, {150, 30}))));
-    OutlineText(kit.CreateText(card, "State", cost == 0 ? "初始英雄" : "英雄招募", {16, Paper}, Pinned(Anchor::Top, {24, -30}, {94, 22})), TabOutline);
+    OutlineText(kit.CreateText(card, "State", cost == 0 ? "初始英雄" : "英雄招募", {16, Paper},
+                               Pinned(Anchor::Top, {24, -30}, {94, 22})),
+                TabOutline);
     AddPrice(kit, card, cost == 0 ? std::nullopt : std::optional(cost), 128, Outline);
     kit.AddLevelBadge(card, CenteredAt(Anchor::TopLeft, {29, -29}, {48, 58}), Stretched(5, 5, 8, 4));
     return button;
 }
 
-ButtonWidget& AddItemCard(const HudWidgetKit& kit, WidgetRect& grid, const EquipmentDefinitionPtr& item, bool affordable,
-                          ClickAction action)
+ButtonWidget& AddItemCard(const HudWidgetKit& kit, WidgetRect& grid, const EquipmentDefinitionPtr& item,
+                          bool affordable, ClickAction action)
 {
     ButtonWidget& button = AddCardBody(kit, grid, "ShopProductCard", kit.Sprites().CardProduct, std::move(action));
     button.interactable = affordable;
@@ -80,14 +84,18 @@ ButtonWidget& AddItemCard(const HudWidgetKit& kit, WidgetRect& grid, const Equip
     if (const Asset<Sprite> icon = VelmoorSentrelIconResolver::ResolveEquipmentIcon(item))
     {
         ImageWidget* frame = AddPictureFrame(kit, card, "ProductIconFrame", Pinned(Anchor::Top, {0, -64}, {104, 104}));
-        EquipmentSlotFrame::Apply(CreateImage(card, "ProductIcon", icon, Pinned(Anchor::Top, {0, -80}, {72, 72})), item, frame);
+        EquipmentSlotFrame::Apply(CreateImage(card, "ProductIcon", icon, Pinned(Anchor::Top, {0, -80}, {72, 72})), item,
+                                  frame);
     }
 
     const Color body = affordable ? Outline : Disabled;
     KeepOnOneLine(kit.CreateText(card, "Title", item->equipmentName, {22, affordable ? InkGreen : Disabled},
                                  Pinned(Anchor::Bottom, {0, 81}, {142, 30})));
-    kit.CreateText(card, "Description", Trim(item->effectDescription), {19, body}, Pinned(Anchor::Bottom, {0, 56}, {142, 24}));
-    OutlineText(kit.CreateText(card, "Category", CategoryWord(item->category), {16, Paper}, Pinned(Anchor::TopLeft, {29, -27}, {72, 20})), TabOutline);
+    kit.CreateText(card, "Description", Trim(item->effectDescription), {19, body},
+                   Pinned(Anchor::Bottom, {0, 56}, {142, 24}));
+    OutlineText(kit.CreateText(card, "Category", CategoryWord(item->category), {16, Paper},
+                               Pinned(Anchor::TopLeft, {29, -27}, {72, 20})),
+                TabOutline);
     AddPrice(kit, card, item->price, 132, body);
     if (const Asset<Sprite> lock = affordable ? nullptr : kit.CoreIcon(VelmoorSentrelCoreIcon::Lock))
         CreateImage(card, "DisabledLock", lock, Pinned(Anchor::TopRight, {-18, -14}, {32, 32}));

@@ -11,7 +11,7 @@ namespace Keepstone
 ButtonWidget& AddHeroCard(const HudWidgetKit& kit, WidgetRect& grid, HeroType type, int cost, ClickAction action);
 
 /// Greyed and locked unless it is affordable.
-ButtonWidget& AddItemCard(const HudWidgetKit& kit, WidgetRect& grid, const EquipmentDefinitionPtr& item, bool affordable,
-                          ClickAction action);
+ButtonWidget& AddItemCard(const HudWidgetKit& kit, WidgetRect& grid, const EquipmentDefinitionPtr& item,
+                          bool affordable, ClickAction action);
 
 } // namespace Keepstone

@@ -24,17 +24,22 @@ std::string_view ControlsHint(bool mobile)
 } // namespace
 
 BattleSettings::BattleSettings(const HudContext& hud, DeploymentDrag& deploymentDrag)
-    : context(hud), drag(deploymentDrag), overlay(CreateOverlay(*hud.safeArea, "BattleSettingsOverlay")),
+    : context(hud),
+      drag(deploymentDrag),
+      overlay(CreateOverlay(*hud.safeArea, "BattleSettingsOverlay")),
       panel(hud.kit.CreateFramedPanel(*overlay, "BattleSettingsPanel", Pinned(Anchor::Center, {}, PanelSize)))
 {
     const HudWidgetKit& kit = hud.kit;
-    title = kit.CreateText(*panel, "Title", "设置", {34, HudPalette::Outline}, Spanning(Anchor::TopLeft, {30, -28}, {-60, 52}));
+    title = kit.CreateText(*panel, "Title", "设置", {34, HudPalette::Outline},
+                           Spanning(Anchor::TopLeft, {30, -28}, {-60, 52}));
     BuildVolumeRow();
-    hint = kit.CreateText(*panel, "Hint", "", {25, HudPalette::InkGreen}, Spanning(Anchor::TopLeft, {34, -205}, {-68, 96}));
-    resumeButton = kit.CreateButton(*panel, "ResumeBattle", "继续游戏", Pinned(Anchor::BottomLeft, {40, 46}, ButtonSize),
-                                    [this] { Close(); });
-    returnButton = kit.CreateButton(*panel, "ReturnMainMenu", "返回主菜单", Pinned(Anchor::BottomLeft, {358, 46}, ButtonSize),
-                                    [this] { RequestReturnToMenu(); });
+    hint = kit.CreateText(*panel, "Hint", "", {25, HudPalette::InkGreen},
+                          Spanning(Anchor::TopLeft, {34, -205}, {-68, 96}));
+    resumeButton = kit.CreateButton(*panel, "ResumeBattle", "继续游戏",
+                                    Pinned(Anchor::BottomLeft, {40, 46}, ButtonSize), [this] { Close(); });
+    returnButton =
+        kit.CreateButton(*panel, "ReturnMainMenu", "返回主菜单", Pinned(Anchor::BottomLeft, {358, 46}, ButtonSize),
+                         [this] { RequestReturnToMenu(); });
     SetShown(*overlay, false);
 }
 
@@ -43,13 +48,16 @@ void BattleSettings::BuildVolumeRow()
     const HudWidgetKit& kit = context.kit;
     kit.CreateText(*panel, "VolumeLabel", "总音量", {28, HudPalette::InkGreen, TextAlignment::MiddleLeft},
                    Pinned(Anchor::TopLeft, {42, -116}, {120, 56}));
-    volumeValue = kit.CreateText(*panel, "VolumeValue", "100%", {26, HudPalette::InkGreen}, Pinned(Anchor::TopLeft, {550, -116}, {100, 56}));
+    volumeValue = kit.CreateText(*panel, "VolumeValue", "100%", {26, HudPalette::InkGreen},
+                                 Pinned(Anchor::TopLeft, {550, -116}, {100, 56}));
 
-    ImageWidget& area = CreateSolidRect(*panel, "MasterVolume", Color::Clear(), Pinned(Anchor::TopLeft, {174, -108}, {364, 72}));
+    ImageWidget& area =
+        CreateSolidRect(*panel, "MasterVolume", Color::Clear(), Pinned(Anchor::TopLeft, {174, -108}, {364, 72}));
     area.rayCastTarget = true;
     CreateSolidRect(area.GetRect(), "Track", HudPalette::InkGreen, Spanning(Anchor::Center, {}, {-36, 12}));
     WidgetRect& handleArea = CreateEmptyRect(area.GetRect(), "HandleArea", Stretched(18, 18, 0, 0));
-    ImageWidget& handle = CreateImage(handleArea, "Handle", kit.CoreIcon(VelmoorSentrelCoreIcon::Coin), Pinned(Anchor::Center, {}, {52, 52}));
+    ImageWidget& handle = CreateImage(handleArea, "Handle", kit.CoreIcon(VelmoorSentrelCoreIcon::Coin),
+                                      Pinned(Anchor::Center, {}, {52, 52}));
     handle.rayCastTarget = true;
 
     volume = area.Object().Add<SliderWidget>();
@@ -138,7 +146,8 @@ void BattleSettings::RequestReturnToMenu()
 
 void BattleSettings::Refresh()
 {
-    // The scene changes at the end of the frame that asked. To be here later means that it failed, which the world has logged.
+    // The scene changes at the end of the frame that asked. To be here later means that it failed, which the world has
+    // logged.
     if (!menuRequest || Clock::Get().FrameCount() == menuRequest->frame)
         return;
     Clock::Get().SetTimeScale(menuRequest->previousTimeScale);

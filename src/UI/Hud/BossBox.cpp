@@ -20,7 +20,8 @@ constexpr float SmallestSize = 13.0f;
 BossBox::BossBox(const HudContext& context)
 {
     const HudWidgetKit& kit = context.kit;
-    WidgetRect& panel = kit.CreateFramedPanel(*context.safeArea, "BossState", Pinned(Anchor::TopRight, {-48, -38}, {232, 110}));
+    WidgetRect& panel =
+        kit.CreateFramedPanel(*context.safeArea, "BossState", Pinned(Anchor::TopRight, {-48, -38}, {232, 110}));
     bossText = kit.CreateText(panel, "BossText", "首领", {27, HudPalette::Outline}, Stretched(14, 18, 12, 12));
     HudWidgetKit::AddPanelIcon(panel, "BossIcon", kit.CoreIcon(VelmoorSentrelCoreIcon::Boss));
 }
@@ -78,7 +79,8 @@ void BossBox::ShowBossFight(const GameManager& run)
     if (!hasLimit)
         reference = run.BossBattleElapsed() > target ? "  已超参考" : fmt::format(" / {}参考", FormatBossTime(target));
 
-    Styled(BossFightSize).Print("{}{}{}\n圈 {}  增援 {}/{}\n{}", hasLimit ? "剩余 " : "用时 ",
+    Styled(BossFightSize)
+        .Print("{}{}{}\n圈 {}  增援 {}/{}\n{}", hasLimit ? "剩余 " : "用时 ",
                FormatBossTime(hasLimit ? run.BossHardTimeRemaining() : run.BossBattleElapsed()), reference,
                run.BossLoopCount(), run.FinalWaveReinforcementsSpawned(), run.FinalWaveReinforcementTotal(),
                run.FinalWaveStateText());

@@ -55,11 +55,13 @@ void FillTag(const SceneObject& tag, HeroType type)
     parts.heroName.SetText(PrototypeDatabase::GetHeroDisplayName(type));
     parts.hint.SetText("按住拖到空位");
 
-    SceneObject& viewport = CreateEmptyRect(parts.portraitFrame, "PortraitViewport", Pinned(Anchor::Center, {}, {58, 58})).Object();
+    SceneObject& viewport =
+        CreateEmptyRect(parts.portraitFrame, "PortraitViewport", Pinned(Anchor::Center, {}, {58, 58})).Object();
     viewport.Add<ClipMask>();
     parts.portrait.Object().SetParent(&viewport);
     DeploymentPortraitLayout::Apply(parts.portrait, type);
-    tag.ForEachInChildren<WidgetGraphic>(Search::IncludeInactive, [](WidgetGraphic& graphic) { graphic.rayCastTarget = false; });
+    tag.ForEachInChildren<WidgetGraphic>(Search::IncludeInactive,
+                                         [](WidgetGraphic& graphic) { graphic.rayCastTarget = false; });
 }
 
 } // namespace
@@ -81,13 +83,15 @@ CompactDeploymentTray::CompactDeploymentTray(const HudContext& hud)
     countText = hud.kit.CreateText(*panel, "PendingCount", "待部署 0", CounterLook, CountPlate);
     previous = CreatePageButton("DeploymentPrevious", "‹", 158, -1);
     next = CreatePageButton("DeploymentNext", "›", 250, 1);
-    pageText = hud.kit.CreateText(*panel, "DeploymentPage", "1/1", CounterLook, Pinned(Anchor::TopLeft, {192, 0}, {56, 32}));
+    pageText =
+        hud.kit.CreateText(*panel, "DeploymentPage", "1/1", CounterLook, Pinned(Anchor::TopLeft, {192, 0}, {56, 32}));
     SetShown(*panel, false);
 }
 
 ButtonWidget& CompactDeploymentTray::CreatePageButton(std::string name, std::string_view label, float x, int direction)
 {
-    auto& plate = CreateRoundedRect(*panel, std::move(name), HudPalette::InkGreen, 6.0f, Pinned(Anchor::TopLeft, {x, 0}, {32, 32}));
+    auto& plate = CreateRoundedRect(*panel, std::move(name), HudPalette::InkGreen, 6.0f,
+                                    Pinned(Anchor::TopLeft, {x, 0}, {32, 32}));
     context.kit.CreateText(plate.GetRect(), "Label", label, {20, Color::White()}, Stretched());
     return MakeButton(plate, context.Command([this, direction](const GameManager& run) {
         page += direction;

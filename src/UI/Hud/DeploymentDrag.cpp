@@ -32,13 +32,15 @@ void DeploymentDrag::BuildCompactGhost()
     const HudWidgetKit& kit = context.kit;
     dragGhost = CreateEmptyRect(*context.safeArea, "DragGhost", {{}, {}, {0.17f, 0.5f}, {}, {260, 96}});
 
-    ImageWidget& frame = CreateImage(*dragGhost, "PortraitFrame", kit.Sprites().SlotEquipment, Pinned(Anchor::TopLeft, {0, -6}, {84, 84}));
+    ImageWidget& frame = CreateImage(*dragGhost, "PortraitFrame", kit.Sprites().SlotEquipment,
+                                     Pinned(Anchor::TopLeft, {0, -6}, {84, 84}));
     WidgetRect& viewport = CreateEmptyRect(frame.GetRect(), "PortraitViewport", Pinned(Anchor::Center, {}, {72, 72}));
     viewport.Object().Add<ClipMask>();
     dragGhostImage = CreateImage(viewport, "Portrait", nullptr);
 
     WidgetRect& plate = CreateRoundedRect(*dragGhost, "DragHintPlate", HudPalette::InkGreen, 4.0f,
-                                          Pinned(Anchor::TopLeft, {94, -12}, {166, 70})).GetRect();
+                                          Pinned(Anchor::TopLeft, {94, -12}, {166, 70}))
+                            .GetRect();
     dragGhostText = kit.CreateText(plate, "Name", "英雄", {18, Color::White(), TextAlignment::MiddleLeft},
                                    Pinned(Anchor::TopLeft, {10, -6}, {146, 28}));
     kit.CreateText(plate, "Hint", "松手放置 · 无效返回", {13, Color::White(), TextAlignment::MiddleLeft},
@@ -50,7 +52,8 @@ void DeploymentDrag::BuildFramedGhost()
     const HudWidgetKit& kit = context.kit;
     dragGhost = kit.CreateFramedPanel(*context.safeArea, "DragGhost", CenteredAt(Anchor::BottomLeft, {}, {108, 108}));
     dragGhostImage = CreateImage(*dragGhost, "Portrait", nullptr, Pinned(Anchor::Top, {0, -8}, {78, 70}));
-    dragGhostText = kit.CreateText(*dragGhost, "Name", "英雄", {18, HudPalette::InkGreen}, Spanning(Anchor::Bottom, {0, 8}, {-8, 28}));
+    dragGhostText = kit.CreateText(*dragGhost, "Name", "英雄", {18, HudPalette::InkGreen},
+                                   Spanning(Anchor::Bottom, {0, 8}, {-8, 28}));
 }
 
 bool DeploymentDrag::BeginDeploymentDrag(HeroType type)
@@ -81,7 +84,8 @@ void DeploymentDrag::UpdateDeploymentDragPosition(Vec2 position)
 
 void DeploymentDrag::CancelDeploymentDrag()
 {
-    Object().ForEachInChildren<GameHudHeroDragHandle>(Search::IncludeInactive, std::mem_fn(&GameHudHeroDragHandle::Disown));
+    Object().ForEachInChildren<GameHudHeroDragHandle>(Search::IncludeInactive,
+                                                      std::mem_fn(&GameHudHeroDragHandle::Disown));
     if (GameManager* run = Run())
         run->CancelHeroDrag();
     SetShown(*dragGhost, false);
@@ -96,7 +100,8 @@ void DeploymentDrag::RefreshDragGhost()
     SetShown(*dragGhost, shown);
     if (!shown)
         return;
-    if (const auto point = context.safeArea->ScreenToLocal(IsPointerDriven() ? deploymentDragPosition : input.MousePosition()))
+    if (const auto point =
+            context.safeArea->ScreenToLocal(IsPointerDriven() ? deploymentDragPosition : input.MousePosition()))
         dragGhost->SetLocalPosition(*point);
 }
 

@@ -1,5 +1,5 @@
-// The drag of a pending hero as the HUD sees it: it starts and cancels the run's drag, and keeps a ghost of the hero under
-// the pointer. It lives on the safe area, where the tray's drag handles find it among their parents.
+// The drag of a pending hero as the HUD sees it: it starts and cancels the run's drag, and keeps a ghost of the hero
+// under the pointer. It lives on the safe area, where the tray's drag handles find it among their parents.
 #pragma once
 
 #include "UI/Kit/HudContext.h"
@@ -31,7 +31,8 @@ private:
     void BuildCompactGhost();
     void BuildFramedGhost();
 
-    /// Beside the run shop, drags follow the pointer's events. Otherwise they follow the mouse while its button is held.
+    /// Beside the run shop, drags follow the pointer's events. Otherwise they follow the mouse while its button is
+    /// held.
     bool IsPointerDriven() const { return static_cast<bool>(context.runtimeShop); }
 
     const HudContext& context;

@@ -34,7 +34,8 @@ std::unique_ptr<DeploymentTray> DeploymentTray::Create(const HudContext& context
 void DeploymentTray::Refresh(const GameManager& run)
 {
     const HeroTypes pending = run.PendingHeroes();
-    SetShown(*panel, !pending.empty() && run.SelectedHero() == nullptr && !run.GameOver() && !CoversTray(context.runtimeShop.Get()));
+    SetShown(*panel, !pending.empty() && run.SelectedHero() == nullptr && !run.GameOver() &&
+                         !CoversTray(context.runtimeShop.Get()));
     RefreshFrame(pending);
     if (pendingSignature.Changed(SignatureOf(pending)))
     {

@@ -42,7 +42,8 @@ void FramedDeploymentTray::BuildEntries(HeroTypes pending)
 void FramedDeploymentTray::FillCard(WidgetRect& card, HeroType type, bool isAlone) const
 {
     const HudWidgetKit& kit = context.kit;
-    ApplyHeroPortraitScale(CreateImage(card, "Portrait", ArtAssets::GetHeroSprite(type), Pinned(Anchor::Left, {16, 0}, {76, 76})), type);
+    ApplyHeroPortraitScale(
+        CreateImage(card, "Portrait", ArtAssets::GetHeroSprite(type), Pinned(Anchor::Left, {16, 0}, {76, 76})), type);
     kit.AddLevelBadge(card, CenteredAt(Anchor::TopLeft, {13, -12}, {34, 34}), Stretched(4, 4, 3, 3));
     kit.CreateText(card, "Name", fmt::format("{}\n待放置", PrototypeDatabase::GetHeroDisplayName(type)),
                    {22, HudPalette::InkGreen}, Pinned(Anchor::Left, {106, 0}, {126, 72}));

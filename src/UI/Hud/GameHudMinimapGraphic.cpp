@@ -131,8 +131,8 @@ void GameHudMinimapGraphic::AddRoutes(WidgetMesh& mesh, const Rect& area) const
     {
         for (size_t index = 0; index < route.size(); ++index)
         {
-            AddLine(mesh, MapPoint(route[index], world, area),
-                    MapPoint(route[(index + 1) % route.size()], world, area), RoadWidth, Road);
+            AddLine(mesh, MapPoint(route[index], world, area), MapPoint(route[(index + 1) % route.size()], world, area),
+                    RoadWidth, Road);
         }
     }
 }

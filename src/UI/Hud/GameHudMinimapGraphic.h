@@ -1,5 +1,5 @@
-// The live part of the minimap: a marker for every unit and the frame of the camera's view. A press or a drag on it moves
-// the camera there. Without a snapshot of the terrain beneath it, it also draws the grass and the routes.
+// The live part of the minimap: a marker for every unit and the frame of the camera's view. A press or a drag on it
+// moves the camera there. Without a snapshot of the terrain beneath it, it also draws the grass and the routes.
 #pragma once
 
 #include "Engine/Widgets/PointerListeners.h"
@@ -23,7 +23,8 @@ public:
     /// A rect centred on this one that marks the camera's view, in place of four lines in the mesh.
     void BindViewportFrame(WidgetRect& frame);
 
-    /// The camera that took the snapshot, through which positions are then mapped. None: the map's bounds fill the rect.
+    /// The camera that took the snapshot, through which positions are then mapped. None: the map's bounds fill the
+    /// rect.
     void SetLiveTerrainCamera(Camera* camera);
 
 private:

@@ -1,4 +1,5 @@
-// The notice under the pressure panel: a gold stage's settlement, or the run's latest message. It never takes the pointer.
+// The notice under the pressure panel: a gold stage's settlement, or the run's latest message. It never takes the
+// pointer.
 #pragma once
 
 #include "UI/Kit/HudContext.h"

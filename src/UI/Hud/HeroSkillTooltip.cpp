@@ -18,9 +18,8 @@ constexpr FontSizeRange BodySizes{12.0f, 19.0f};
 
 bool CarriesGrimoire(const HeroUnit& hero)
 {
-    return std::ranges::any_of(hero.equipment, [](const EquippedItemPtr& item) {
-        return item && item->Is(EquipmentIds::PsionicGrimoire);
-    });
+    return std::ranges::any_of(
+        hero.equipment, [](const EquippedItemPtr& item) { return item && item->Is(EquipmentIds::PsionicGrimoire); });
 }
 
 } // namespace
@@ -64,7 +63,8 @@ void HeroSkillTooltip::Refresh(GameManager& run)
         return;
 
     view->SkillTooltipTitleText->SetText(SkillTexts::TooltipTitle(*hero.def, *shownSkill));
-    view->SkillTooltipDescriptionText->SetText(SkillTexts::TooltipBody(*hero.def, *shownSkill, hero.MaxMana()) + runeLine);
+    view->SkillTooltipDescriptionText->SetText(SkillTexts::TooltipBody(*hero.def, *shownSkill, hero.MaxMana()) +
+                                               runeLine);
     view->SkillTooltipDescriptionText->style.autoSize = BodySizes;
 }
 

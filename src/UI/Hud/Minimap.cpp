@@ -35,10 +35,13 @@ public:
     explicit TerrainOnly(const EditableMapAuthoring& map)
     {
         const Grid* grid = map.BackgroundGrid();
-        const std::array<const SceneObject*, 3> roots{grid != nullptr ? &grid->Object() : nullptr, map.PropsRoot(), map.LandmarksRoot()};
+        const std::array<const SceneObject*, 3> roots{grid != nullptr ? &grid->Object() : nullptr, map.PropsRoot(),
+                                                      map.LandmarksRoot()};
         for (Renderer* renderer : Renderer::AllEnabled())
         {
-            const auto holdsIt = [&](const SceneObject* root) { return root != nullptr && renderer->Object().IsWithin(*root); };
+            const auto holdsIt = [&](const SceneObject* root) {
+                return root != nullptr && renderer->Object().IsWithin(*root);
+            };
             if (!renderer->forcedOff && std::ranges::none_of(roots, holdsIt))
             {
                 hidden.push_back(renderer);
@@ -64,7 +67,8 @@ private:
 
 Minimap::Minimap(const HudContext& hud)
     : context(hud),
-      panel(hud.kit.CreateFramedPanel(*hud.safeArea, "RouteCompass", hud.runtimeShop ? BesideRunShop : BesideBuiltInShop))
+      panel(
+          hud.kit.CreateFramedPanel(*hud.safeArea, "RouteCompass", hud.runtimeShop ? BesideRunShop : BesideBuiltInShop))
 {
     BuildMap();
     BuildFrame();
@@ -83,7 +87,8 @@ void Minimap::BuildMap()
     graphic = CreateEmptyRect(content, "Minimap", Stretched()).Object().Add<GameHudMinimapGraphic>();
 
     if (const Asset<Sprite>& frame = context.kit.Sprites().MinimapViewport)
-        graphic->BindViewportFrame(CreatePlate(content, "CameraViewport", frame, {}, Pinned(Anchor::Center, {}, {80, 52})).GetRect());
+        graphic->BindViewportFrame(
+            CreatePlate(content, "CameraViewport", frame, {}, Pinned(Anchor::Center, {}, {80, 52})).GetRect());
 }
 
 void Minimap::BuildFrame()
@@ -100,7 +105,8 @@ void Minimap::BuildFrame()
         CreateImage(*panel, "Compass", sprites.MinimapCompass, Pinned(Anchor::Left, {12, 0}, {68, 84}));
     else
     {
-        context.kit.CreateText(*panel, "MinimapTitle", "N   路线罗盘", {20, HudPalette::Outline, TextAlignment::MiddleLeft},
+        context.kit.CreateText(*panel, "MinimapTitle", "N   路线罗盘",
+                               {20, HudPalette::Outline, TextAlignment::MiddleLeft},
                                Spanning(Anchor::Top, {0, -10}, {-108, 34}));
     }
 }

@@ -30,11 +30,13 @@ HudRoundedRectGraphic& CreateSegment(WidgetRect& bar, int index)
 } // namespace
 
 PressurePanel::PressurePanel(const HudContext& context)
-    : panel(context.kit.CreateFramedPanel(*context.safeArea, "MonsterPressure", Pinned(Anchor::Top, {0, -22}, FullSize))),
+    : panel(
+          context.kit.CreateFramedPanel(*context.safeArea, "MonsterPressure", Pinned(Anchor::Top, {0, -22}, FullSize))),
       pressureText(context.kit.CreateText(*panel, "PressureText", "怪物压力", {30, HudPalette::Outline},
                                           Spanning(Anchor::Top, {0, -20}, {-74, 42})))
 {
-    auto& bar = CreateRoundedRect(*panel, "PressureBar", HudPalette::Outline, 10.0f, Spanning(Anchor::Bottom, {0, 40}, {-138, 42}));
+    auto& bar = CreateRoundedRect(*panel, "PressureBar", HudPalette::Outline, 10.0f,
+                                  Spanning(Anchor::Bottom, {0, 40}, {-138, 42}));
     WidgetRect& row = CreateEmptyRect(bar.GetRect(), "Segments", Stretched(5));
     for (int index = 0; index < SegmentCount; ++index)
         pressureSegments[static_cast<size_t>(index)] = CreateSegment(row, index);

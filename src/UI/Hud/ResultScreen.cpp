@@ -28,7 +28,8 @@ bool OffersContinue(const GameManager& run)
 } // namespace
 
 ResultScreen::ResultScreen(const HudContext& hud)
-    : context(hud), overlay(CreateOverlay(*hud.safeArea, "ResultOverlay")),
+    : context(hud),
+      overlay(CreateOverlay(*hud.safeArea, "ResultOverlay")),
       panel(hud.kit.CreateFramedPanel(*overlay, "ResultPanel", PlainLayout.panel))
 {
     // The sprite's frame lies inside its rect, below the crest that carries the title.
@@ -36,9 +37,11 @@ ResultScreen::ResultScreen(const HudContext& hud)
         WidgetRect::Of(*rivets).Stretch(22, 22, 26, 56);
 
     const HudWidgetKit& kit = hud.kit;
-    title = kit.CreateText(*panel, "ResultTitle", "", {32, HudPalette::InkGreen}, Pinned(Anchor::Top, {0, -12}, {168, 64}));
+    title =
+        kit.CreateText(*panel, "ResultTitle", "", {32, HudPalette::InkGreen}, Pinned(Anchor::Top, {0, -12}, {168, 64}));
     text = kit.CreateText(*panel, "ResultText", "", {48, HudPalette::InkGreen}, PlainLayout.text);
-    retryButton = kit.CreateButton(*panel, "Retry", "重新哨守", PlainLayout.retry, hud.Command(&GameManager::RestartGame));
+    retryButton =
+        kit.CreateButton(*panel, "Retry", "重新哨守", PlainLayout.retry, hud.Command(&GameManager::RestartGame));
     adHint = kit.CreateText(*panel, "RewardedContinueHint", "观看广告后，压力 −50", {24, HudPalette::InkGreen},
                             Pinned(Anchor::Top, {0, -198}, {440, 38}));
     adButton = kit.CreateButton(*panel, "RewardedContinue", "看广告继续", Pinned(Anchor::Bottom, {118, 40}, {224, 72}),
@@ -72,8 +75,8 @@ void ResultScreen::RequestContinue(const GameManager& run) const
 {
     if (!OffersContinue(run) || !context.rewardedAds)
         return;
-    context.rewardedAds->Request("pressure_continue", "续关规则尚未确定\n当前只展示入口，不播放广告或修改压力。",
-                                 [] { return false; }, false);
+    context.rewardedAds->Request(
+        "pressure_continue", "续关规则尚未确定\n当前只展示入口，不播放广告或修改压力。", [] { return false; }, false);
 }
 
 } // namespace Keepstone

@@ -27,8 +27,8 @@ SafeAreaFrame::SafeAreaFrame(const HudContext& hud) : context(hud)
 {
     for (size_t index = 0; index < unsafeAreaBorders.size(); ++index)
     {
-        ImageWidget& cover =
-            CreateSolidRect(*context.safeArea->ParentRect(), fmt::format("UnsafeScreenBorder{}", index), Color::Black());
+        ImageWidget& cover = CreateSolidRect(*context.safeArea->ParentRect(),
+                                             fmt::format("UnsafeScreenBorder{}", index), Color::Black());
         cover.rayCastTarget = true;
         SetShown(cover, false);
         unsafeAreaBorders[index] = cover.GetRect();

@@ -143,8 +143,9 @@ void SelectedHeroPanel::ShowStats(const HeroUnit& hero)
     const HeroStats& stats = *hero.stats;
     const float attacksPerSecond = stats.attackInterval > 0.0f ? 1.0f / stats.attackInterval : 0.0f;
     view->HeroTitleText->Print("{}  Lv.{}", hero.def->heroName, hero.level);
-    view->HeroStatsText->Print("攻击<pos=88>{}\n攻速<pos=88>{}/秒\n射程<pos=88>{}\n蓝量<pos=88>{}/{}", Format::Fixed(stats.damage, 0),
-                               Format::Fixed(attacksPerSecond, 1), Format::Fixed(stats.range, 1), mana, maxMana);
+    view->HeroStatsText->Print("攻击<pos=88>{}\n攻速<pos=88>{}/秒\n射程<pos=88>{}\n蓝量<pos=88>{}/{}",
+                               Format::Fixed(stats.damage, 0), Format::Fixed(attacksPerSecond, 1),
+                               Format::Fixed(stats.range, 1), mana, maxMana);
     view->ActiveSkillStateText->Print("蓝量 {}/{} · 点击查看说明", mana, maxMana);
 
     WidgetRect& fill = view->ActiveManaFill->GetRect();

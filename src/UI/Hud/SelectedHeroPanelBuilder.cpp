@@ -41,7 +41,8 @@ class CodeBuild
 public:
     CodeBuild(const HudWidgetKit& widgetKit, WidgetRect& parent)
         : kit(widgetKit),
-          panel(kit.CreateFramedPanel(parent, "SelectedHero", Pinned(Anchor::TopRight, PanelPosition, {PanelWidth, 750}))),
+          panel(kit.CreateFramedPanel(parent, "SelectedHero",
+                                      Pinned(Anchor::TopRight, PanelPosition, {PanelWidth, 750}))),
           view(panel.Object().Add<SelectedHeroPanelView>())
     {
     }
@@ -72,11 +73,13 @@ private:
     void AddHeader()
     {
         const Color banner = kit.Sprites().PanelHeroSidebar ? Color::Clear() : InkGreen;
-        WidgetRect& header = CreateSolidRect(panel, "Header", banner, Spanning(Anchor::Top, {0, -18}, {-48, 44})).GetRect();
+        WidgetRect& header =
+            CreateSolidRect(panel, "Header", banner, Spanning(Anchor::Top, {0, -18}, {-48, 44})).GetRect();
         view.HeroTitleText = ConfigureBoundedHeroText(
             kit.CreateText(header, "HeroTitle", "英雄", {28, Color::White()}, Stretched(44, 8, 2, 2)), 20, 28);
 
-        view.CloseButton = kit.CreateButton(panel, "CloseSelectedHero", "X", Pinned(Anchor::TopLeft, {28, -20}, {32, 32}), {});
+        view.CloseButton =
+            kit.CreateButton(panel, "CloseSelectedHero", "X", Pinned(Anchor::TopLeft, {28, -20}, {32, 32}), {});
         TextLabel& cross = OutlineText(KeepOnOneLine(LabelOf(*view.CloseButton)));
         cross.style.fontSize = 22.0f;
         cross.SetColor(Paper);
@@ -85,8 +88,8 @@ private:
 
     void AddStats()
     {
-        view.HeroStatsText = KeepOnOneLine(
-            kit.CreateText(panel, "HeroStats", "", {25, Outline, UpperLeft}, Spanning(Anchor::Top, {19, -102}, {-100, 126})));
+        view.HeroStatsText = KeepOnOneLine(kit.CreateText(panel, "HeroStats", "", {25, Outline, UpperLeft},
+                                                          Spanning(Anchor::Top, {19, -102}, {-100, 126})));
         if (!kit.Theme())
             return;
         AddHeroStatIcon("AttackIcon", VelmoorSentrelCoreIcon::Attack, -108);
@@ -102,12 +105,14 @@ private:
 
     ImageWidget& AddSkillCard(std::string name, float x)
     {
-        return kit.CreateCard(panel, std::move(name), Paper.WithAlpha(0.94f), Pinned(Anchor::Top, {x, -250}, {104, 104}));
+        return kit.CreateCard(panel, std::move(name), Paper.WithAlpha(0.94f),
+                              Pinned(Anchor::Top, {x, -250}, {104, 104}));
     }
 
     ImageWidget& AddSkillFrame(WidgetRect& card, std::string name, const Color& plainColor) const
     {
-        return CreatePlate(card, std::move(name), kit.Sprites().SlotEquipment, plainColor, Pinned(Anchor::Left, {4, 0}, {96, 96}));
+        return CreatePlate(card, std::move(name), kit.Sprites().SlotEquipment, plainColor,
+                           Pinned(Anchor::Left, {4, 0}, {96, 96}));
     }
 
     static ImageWidget& AddSkillIcon(const ImageWidget& frame)
@@ -123,10 +128,12 @@ private:
         WidgetRect& card = face.GetRect();
         view.PassiveSkillButton = MakeButton(face, {});
         view.PassiveSkillIcon = AddSkillIcon(AddSkillFrame(card, "IconFrame", Sand));
-        view.PassiveSkillNameText = Hidden(KeepOnOneLine(kit.CreateText(
-            card, "PassiveSkillName", "被动技能", {19, InkGreen, MiddleLeft}, Spanning(Anchor::Top, {86, -9}, {-104, 26}))));
-        view.PassiveSkillDescriptionText = Hidden(kit.CreateText(card, "PassiveSkillDescription", "", {15, Outline, UpperLeft},
-                                                                 Spanning(Anchor::Top, {86, -35}, {-104, 31})));
+        view.PassiveSkillNameText =
+            Hidden(KeepOnOneLine(kit.CreateText(card, "PassiveSkillName", "被动技能", {19, InkGreen, MiddleLeft},
+                                                Spanning(Anchor::Top, {86, -9}, {-104, 26}))));
+        view.PassiveSkillDescriptionText =
+            Hidden(kit.CreateText(card, "PassiveSkillDescription", "", {15, Outline, UpperLeft},
+                                  Spanning(Anchor::Top, {86, -35}, {-104, 31})));
     }
 
     void AddActiveSkill()
@@ -138,26 +145,31 @@ private:
         view.ActiveSkillButton->tints.pressed = {0.72f, 0.88f, 1.0f, 1.0f};
         view.ActiveSkillIcon = AddSkillIcon(frame);
 
-        Hidden(OutlineText(kit.CreateText(frame.GetRect(), "SkillBadge", "主动", {13, Paper}, Spanning(Anchor::Bottom, {0, 8}, {-8, 18}))));
-        view.ActiveSkillNameText = Hidden(KeepOnOneLine(kit.CreateText(
-            card, "ActiveSkillName", "主动技能", {21, InkGreen, MiddleLeft}, Spanning(Anchor::Top, {46, -10}, {-112, 28}))));
-        view.ActiveSkillStateText = Hidden(KeepOnOneLine(kit.CreateText(card, "ActiveSkillState", "蓝量 0/0 · 点击查看说明",
-            {17, EnamelBlue, MiddleLeft}, Spanning(Anchor::Top, {46, -39}, {-112, 23}))));
+        Hidden(OutlineText(kit.CreateText(frame.GetRect(), "SkillBadge", "主动", {13, Paper},
+                                          Spanning(Anchor::Bottom, {0, 8}, {-8, 18}))));
+        view.ActiveSkillNameText =
+            Hidden(KeepOnOneLine(kit.CreateText(card, "ActiveSkillName", "主动技能", {21, InkGreen, MiddleLeft},
+                                                Spanning(Anchor::Top, {46, -10}, {-112, 28}))));
+        view.ActiveSkillStateText = Hidden(
+            KeepOnOneLine(kit.CreateText(card, "ActiveSkillState", "蓝量 0/0 · 点击查看说明",
+                                         {17, EnamelBlue, MiddleLeft}, Spanning(Anchor::Top, {46, -39}, {-112, 23}))));
 
-        ImageWidget& track = CreateSolidRect(card, "ManaTrack", {0.12f, 0.2f, 0.17f, 0.72f}, Pinned(Anchor::TopLeft, {96, -68}, {218, 10}));
-        view.ActiveManaFill = CreateSolidRect(track.GetRect(), "ManaFill", EnamelBlue, {Anchor::BottomLeft, Anchor::TopLeft});
+        ImageWidget& track = CreateSolidRect(card, "ManaTrack", {0.12f, 0.2f, 0.17f, 0.72f},
+                                             Pinned(Anchor::TopLeft, {96, -68}, {218, 10}));
+        view.ActiveManaFill =
+            CreateSolidRect(track.GetRect(), "ManaFill", EnamelBlue, {Anchor::BottomLeft, Anchor::TopLeft});
         SetShown(track, false);
     }
 
     void AddTooltip()
     {
-        WidgetRect& tooltip = kit.CreateFramedPanel(panel, "ActiveSkillTooltip",
-                                                    {Anchor::TopLeft, Anchor::TopLeft, Anchor::TopRight, {-14, -310}, {390, 176}});
+        WidgetRect& tooltip = kit.CreateFramedPanel(
+            panel, "ActiveSkillTooltip", {Anchor::TopLeft, Anchor::TopLeft, Anchor::TopRight, {-14, -310}, {390, 176}});
         view.SkillTooltip = tooltip;
-        view.SkillTooltipTitleText = KeepOnOneLine(
-            kit.CreateText(tooltip, "Title", "主动技能", {25, InkGreen, MiddleLeft}, Spanning(Anchor::Top, {0, -18}, {-52, 34})));
-        view.SkillTooltipDescriptionText =
-            kit.CreateText(tooltip, "Description", "", {19, Outline, UpperLeft}, Spanning(Anchor::Top, {0, -56}, {-52, 72}));
+        view.SkillTooltipTitleText = KeepOnOneLine(kit.CreateText(
+            tooltip, "Title", "主动技能", {25, InkGreen, MiddleLeft}, Spanning(Anchor::Top, {0, -18}, {-52, 34})));
+        view.SkillTooltipDescriptionText = kit.CreateText(tooltip, "Description", "", {19, Outline, UpperLeft},
+                                                          Spanning(Anchor::Top, {0, -56}, {-52, 72}));
         view.SkillTooltipDescriptionText->style.lineSpacing = 2.0f;
         KeepOnOneLine(kit.CreateText(tooltip, "Hint", "再次点击技能图标收起", {15, Disabled, MiddleRight},
                                      Spanning(Anchor::Bottom, {0, 31}, {-68, 20})));
@@ -165,12 +177,14 @@ private:
 
     void AddEquipment()
     {
-        view.EquipmentText = kit.CreateText(panel, "HeroEquipment", "", {23, InkGreen, UpperLeft}, Spanning(Anchor::Top, {0, -380}, {-64, 30}));
+        view.EquipmentText = kit.CreateText(panel, "HeroEquipment", "", {23, InkGreen, UpperLeft},
+                                            Spanning(Anchor::Top, {0, -380}, {-64, 30}));
         for (int index = 0; index < HeroUnit::DefaultEquipmentSlots; ++index)
         {
             const Vec2 cell = Vec2i(index % SlotsPerRow, index / SlotsPerRow);
-            ImageWidget& slot = CreatePlate(panel, fmt::format("EquipmentSlot_{}", index + 1), kit.Sprites().SlotEquipment,
-                                            Paper.WithAlpha(0.82f), Pinned(Anchor::Top, Vec2(-94, -422) + cell * Vec2(94, -90), {76, 76}));
+            ImageWidget& slot = CreatePlate(panel, fmt::format("EquipmentSlot_{}", index + 1),
+                                            kit.Sprites().SlotEquipment, Paper.WithAlpha(0.82f),
+                                            Pinned(Anchor::Top, Vec2(-94, -422) + cell * Vec2(94, -90), {76, 76}));
             ButtonWidget& button = MakeButton(slot, {});
             button.tints.highlighted = {1.0f, 0.96f, 0.78f, 1.0f};
             button.tints.pressed = {0.82f, 0.9f, 0.76f, 1.0f};
@@ -185,7 +199,8 @@ private:
 
     void AddActions()
     {
-        view.UpgradePreviewText = kit.CreateText(panel, "UpgradePreview", "", {24, InkGreen}, Pinned(Anchor::Bottom, {0, 100}, {310, 38}));
+        view.UpgradePreviewText =
+            kit.CreateText(panel, "UpgradePreview", "", {24, InkGreen}, Pinned(Anchor::Bottom, {0, 100}, {310, 38}));
 
         const PricedButton upgrade = AddPricedButton("UpgradeButton", "升级", "Cost", -88);
         view.UpgradeButton = upgrade.button;
@@ -209,8 +224,9 @@ private:
         parts.label->GetRect().Pin(Anchor::Center, {0, 10}, {104, 28});
         if (const Asset<Sprite> coin = kit.CoreIcon(VelmoorSentrelCoreIcon::Coin))
             parts.coin = CreateImage(body, "Coin", coin, Pinned(Anchor::Center, {-24, -12}, {16, 16}));
-        parts.price = ConfigureBoundedHeroText(
-            kit.CreateText(body, std::move(priceName), "0", {18, Color::White()}, Pinned(Anchor::Center, {16, -12}, {56, 26})), 16, 18);
+        parts.price = ConfigureBoundedHeroText(kit.CreateText(body, std::move(priceName), "0", {18, Color::White()},
+                                                              Pinned(Anchor::Center, {16, -12}, {56, 26})),
+                                               16, 18);
         return parts;
     }
 

@@ -28,12 +28,12 @@ public:
     Handle<ImageWidget> ActiveManaFill;
     Handle<TextLabel> ActiveSkillNameText;
     Handle<TextLabel> ActiveSkillStateText;
-    Handle<WidgetRect> SkillTooltip; ///< Optional.
-    Handle<TextLabel> SkillTooltipTitleText; ///< Needed only with the tooltip.
+    Handle<WidgetRect> SkillTooltip;               ///< Optional.
+    Handle<TextLabel> SkillTooltipTitleText;       ///< Needed only with the tooltip.
     Handle<TextLabel> SkillTooltipDescriptionText; ///< Needed only with the tooltip.
     Handle<TextLabel> EquipmentText;
     std::vector<Handle<ButtonWidget>> EquipmentSlotButtons; ///< Empty entries are skipped.
-    std::vector<Handle<TextLabel>> EquipmentSlotLabels; ///< Empty entries are skipped.
+    std::vector<Handle<TextLabel>> EquipmentSlotLabels;     ///< Empty entries are skipped.
     Handle<TextLabel> UpgradePreviewText;
     Handle<ButtonWidget> UpgradeButton;
     Handle<TextLabel> UpgradeButtonText;
@@ -42,7 +42,7 @@ public:
     Handle<ButtonWidget> SellButton;
     Handle<TextLabel> SellButtonText;
     Handle<ImageWidget> SellCoinIcon; ///< Optional.
-    Handle<TextLabel> SellValueText; ///< Optional.
+    Handle<TextLabel> SellValueText;  ///< Optional.
 
     /// Throws ContentError, naming the first reference that is needed and empty.
     void Validate() const;

@@ -18,10 +18,13 @@ constexpr float MobileButtonPitch = 76.0f;
 } // namespace
 
 TopStatusBar::TopStatusBar(const HudContext& hud)
-    : context(hud), recordText(BuildRecord()),
+    : context(hud),
+      recordText(BuildRecord()),
       battleSpeedButton(BuildButton("BattleSpeed", "X1", SpeedButtonY, hud.Command(&GameManager::CycleBattleSpeed))),
       battlePauseButton(BuildButton("BattlePause", "暂停", PauseButtonY, hud.Command(&GameManager::ToggleBattlePause))),
-      pressure(hud), goldText(BuildGold()), bossBox(hud)
+      pressure(hud),
+      goldText(BuildGold()),
+      bossBox(hud)
 {
     FitPressurePanel();
 }
@@ -36,7 +39,8 @@ TextLabel& TopStatusBar::BuildRecord() const
 ButtonWidget& TopStatusBar::BuildButton(std::string name, std::string_view label, float y, ClickAction action) const
 {
     const Placement place = Pinned(Anchor::TopLeft, {RecordPanel.position.x, y}, {RecordPanel.size.x, 52});
-    ButtonWidget& button = context.kit.CreateButton(*context.safeArea, std::move(name), label, place, std::move(action));
+    ButtonWidget& button =
+        context.kit.CreateButton(*context.safeArea, std::move(name), label, place, std::move(action));
     LabelOf(button).style.fontSize = 20.0f;
     return button;
 }

@@ -9,7 +9,7 @@
 namespace Keepstone
 {
 
-/// What a hit comes to. The last three figures are health, or score for a gold target.
+/// What a hit comes to. The result and its shares are health removed, or score for a gold target.
 struct EnemyDamage::EquipmentDamageParts
 {
     /// After all multipliers, whatever health is left.

@@ -4,7 +4,7 @@
 #include "Core/Equipment/EquipmentAuraRules.h"
 #include "Core/Equipment/EquipmentEconomy.h"
 #include "Engine/Base/Clock.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Engine/Resources/Fields.h"
 #include "Game/Artifacts/ArtifactCombatSystem.h"
 #include "Game/Heroes/HeroAnimator.h"
 #include "Game/Heroes/HeroAttackClock.h"
@@ -25,7 +25,7 @@ namespace Keepstone
 namespace
 {
 
-/// Heroes used to have three slots, and objects authored then still say so.
+/// A hero that was authored with this many slots gets the full number.
 constexpr int LegacyEquipmentSlots = 3;
 constexpr std::string_view SlotsFullReason = "装备槽已满。";
 
@@ -63,6 +63,12 @@ void HeroUnit::Initialize(HeroDefinitionPtr definition, TowerSlot* ownerSlot)
 
     if (def && def->activeKind == HeroActiveKind::BladeStorm)
         Presentation::Heroes().BindBladeStorm(*this);
+}
+
+void HeroUnit::Describe(Fields& fields)
+{
+    fields("maxEquipmentSlots", maxEquipmentSlots);
+    fields("equipmentAuraGroundOffset", equipmentAuraGroundOffset);
 }
 
 void HeroUnit::OnEnable()

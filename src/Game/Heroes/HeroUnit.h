@@ -122,6 +122,8 @@ public:
     HeroHits& Hits() { return *hits; }
     HeroSkills& Skills() { return *skills; }
 
+    void Describe(Fields& fields) override;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -16,7 +16,7 @@ namespace Keepstone
 class HeroUnit;
 class SpriteRenderer;
 
-/// The look of a projectile in flight. It lives on a child of the carrier and ends with it.
+/// The look of a projectile in flight. It lives on the carrier or below it, and ends with it.
 class ProjectileFlight : public Component
 {
 public:

@@ -65,7 +65,7 @@ void FlowingSlash::Update(GameManager& run, float deltaTime)
             return;
         if (nextStrike == StrikeCount)
         {
-            Finish(!run.GameOver() && run.IsHeroDeployed(&hero));
+            Finish(MayStrike(run));
             return;
         }
         if (!KeepGoing(run))
@@ -73,11 +73,14 @@ void FlowingSlash::Update(GameManager& run, float deltaTime)
     }
 }
 
+bool FlowingSlash::MayStrike(const GameManager& run) const
+{
+    return !run.GameOver() && run.IsHeroDeployed(&hero) && source.ContextId == run.ActiveCombatContextId();
+}
+
 bool FlowingSlash::KeepGoing(const GameManager& run)
 {
-    const bool mayStrike =
-        !run.GameOver() && run.IsHeroDeployed(&hero) && source.ContextId == run.ActiveCombatContextId();
-    target = mayStrike ? HeroTargeting(hero, run).SelectKnightTarget(target.Get(), source) : nullptr;
+    target = MayStrike(run) ? HeroTargeting(hero, run).SelectKnightTarget(target.Get(), source) : nullptr;
     if (!target)
         Finish(false);
     return active;

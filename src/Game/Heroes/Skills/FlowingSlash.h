@@ -39,6 +39,7 @@ public:
 
 private:
     float NextStrikeAt() const;
+    bool MayStrike(const GameManager& run) const;
     /// Finds a target, and ends the slash when there is none or the hero may not go on.
     bool KeepGoing(const GameManager& run);
     void Strike(GameManager& run);

@@ -1,6 +1,7 @@
 #include "Engine/Runtime.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
@@ -22,6 +23,7 @@ void RegisterEngineComponents()
     RegisterComponent<Grid>("Grid");
     RegisterComponent<LineRenderer>("LineRenderer");
     RegisterComponent<MeshRenderer>("MeshRenderer");
+    RegisterComponent<ParticleSystem>("ParticleSystem");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<Tilemap>("Tilemap");
 }

@@ -8,6 +8,7 @@
 #include "Game/Run/GameBootstrap.h"
 #include "UI/Hud/HudComponents.h"
 #include "UI/Kit/VelmoorSentrelUserSettings.h"
+#include "VFX/VfxSetup.h"
 
 namespace Keepstone
 {
@@ -36,6 +37,8 @@ void SetUpInterface(Runtime& runtime)
 void SetUpGame(Runtime& runtime, const GameParts& parts)
 {
     SetUpRules(runtime);
+    if (parts.effects)
+        SetUpVfx(runtime);
     if (parts.interface)
         SetUpInterface(runtime);
 }

@@ -1,5 +1,6 @@
 #include "VFX/VfxSetup.h"
 
+#include "Engine/Runtime.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Game/Presentation/HeroEffects.h"
 #include "Game/Presentation/Presentation.h"
@@ -74,9 +75,10 @@ void RegisterVfxComponents()
     RegisterComponent<EquipmentVfxPlayer>("EquipmentVfxPlayer");
 }
 
-void InstallVfx()
+void SetUpVfx(Runtime& runtime)
 {
-    GoldCoinAnimation::ResetCache();
+    RegisterVfxComponents();
+    runtime.BeforeFirstScene.Listen(GoldCoinAnimation::ResetCache);
     Presentation::Install(std::make_unique<ShownRunEffects>());
     Presentation::Install(std::make_unique<ShownEnemyEffects>());
     Presentation::Install(std::make_unique<ShownHeroEffects>());

@@ -4,10 +4,12 @@
 namespace Keepstone
 {
 
+class Runtime;
+
 /// The components that effect templates name.
 void RegisterVfxComponents();
 
-/// Replaces the silent forms of the run's, the enemies' and the heroes' effects, and empties the effects' caches.
-void InstallVfx();
+/// Registers those, and replaces the silent forms of the run's, the enemies' and the heroes' effects.
+void SetUpVfx(Runtime& runtime);
 
 } // namespace Keepstone

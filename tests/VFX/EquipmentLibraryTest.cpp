@@ -37,11 +37,10 @@ std::vector<ClipPath> CataloguePaths()
         for (int stage = 0; stage <= LastStage && !EquipmentAuraRules::IsAura(id); ++stage)
             paths.push_back(Recipe(id, stage));
     }
-    for (const char* name :
-         {"Flame_Impact", "Frost_Impact", "Frost_Shatter", "Earth_Return", "Rune_Sword", "Chase_Hit",
-          "Support_Wind_Beam", "Support_Earth_Beam", "Support_Wind_Impact", "Support_Earth_Impact",
-          "Electric_Explosion", "Electric_FixedMainHit", "Phantom_Cross", "Phantom_Slash", "Rune_Merge", "Rune_Orbit",
-          "Hunter_Focus", "Breach_Consume"})
+    for (const char* name : {"Flame_Impact", "Frost_Impact", "Frost_Shatter", "Earth_Return", "Rune_Sword", "Chase_Hit",
+                             "Support_Wind_Beam", "Support_Earth_Beam", "Support_Wind_Impact", "Support_Earth_Impact",
+                             "Electric_Explosion", "Electric_FixedMainHit", "Phantom_Cross", "Phantom_Slash",
+                             "Rune_Merge", "Rune_Orbit", "Hunter_Focus", "Breach_Consume"})
         paths.push_back(Part(name));
     return paths;
 }

@@ -1,10 +1,10 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "ShownClips.h"
 #include "Support/EngineTest.h"
 #include "VFX/Equipment/EquipmentVfxPlayer.h"
 #include "VFX/VfxSetup.h"
+#include "driver/ShownClips.h"
 
 namespace Keepstone
 {

@@ -7,7 +7,8 @@ namespace
 
 constexpr uint32_t MirrorBit = 1u << 16;
 
-template <typename T> T OverLife(const std::vector<T>& keys, const Particle& particle, const T& neutral)
+template <typename T>
+T OverLife(const std::vector<T>& keys, const Particle& particle, const T& neutral)
 {
     if (keys.empty())
         return neutral;

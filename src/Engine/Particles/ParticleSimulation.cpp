@@ -10,7 +10,9 @@ class Motion
 {
 public:
     Motion(const ParticleEmission& emission, float span)
-        : seconds(span), fall(emission.gravity * span), damping(std::exp(-emission.drag * span)),
+        : seconds(span),
+          fall(emission.gravity * span),
+          damping(std::exp(-emission.drag * span)),
           travel(emission.drag != 0.0f ? (1.0f - damping) / emission.drag : span)
     {
     }
@@ -87,7 +89,8 @@ void ParticleSimulation::EmitCycle(const Source& source, float from, float to)
         // Each particle has its own slice of the spread, so that a few never fly off in a clump.
         const int count = std::min(burst.count, emission.capacity);
         for (int index = 0; index < count; ++index)
-            Spawn(source, to - burst.time, (static_cast<float>(index) + random.NextFloat()) / static_cast<float>(count));
+            Spawn(source, to - burst.time,
+                  (static_cast<float>(index) + random.NextFloat()) / static_cast<float>(count));
     }
 
     const int end = CeilToInt(Clamp(to, 0.0f, emission.duration) * emission.rate);

@@ -35,7 +35,8 @@ Affine QuadToWorld(const Particle& particle, Vec2 size, ParticleFacing facing, c
 
 } // namespace
 
-template <typename Command> void ParticleSystem::ForEachIn(ParticleScope scope, Command command)
+template <typename Command>
+void ParticleSystem::ForEachIn(ParticleScope scope, Command command)
 {
     if (scope == ParticleScope::WithChildren)
         Object().ForEachInChildren<ParticleSystem>(Search::IncludeInactive, command);

@@ -63,7 +63,8 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
-    template <typename Command> void ForEachIn(ParticleScope scope, Command command);
+    template <typename Command>
+    void ForEachIn(ParticleScope scope, Command command);
     const Affine& ParticlesToWorld() const;
 
     ParticleSimulation simulation{static_cast<int64_t>(Id())};

@@ -25,7 +25,8 @@ constexpr int HealthBarSortingOrder = 100;
 
 } // namespace
 
-template <typename Predicate> void ArtifactMarkers::RemoveIf(Predicate matches)
+template <typename Predicate>
+void ArtifactMarkers::RemoveIf(Predicate matches)
 {
     std::erase_if(states, [&](const auto& entry) {
         if (!matches(entry.first, entry.second))

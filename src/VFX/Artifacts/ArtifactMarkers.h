@@ -66,7 +66,8 @@ private:
         Vec2 StackPosition() const;
     };
 
-    template <typename Predicate> void RemoveIf(Predicate matches);
+    template <typename Predicate>
+    void RemoveIf(Predicate matches);
 
     EquipmentVfxPool& pool;
     std::map<Key, PersistentState> states;

@@ -12,9 +12,7 @@
 namespace Keepstone
 {
 
-EquipmentAuraVfxPresenter::EquipmentAuraVfxPresenter(GameManager& owner) : manager(owner)
-{
-}
+EquipmentAuraVfxPresenter::EquipmentAuraVfxPresenter(GameManager& owner) : manager(owner) {}
 
 void EquipmentAuraVfxPresenter::BeginSync(int contextId, double contextTime, bool paused)
 {

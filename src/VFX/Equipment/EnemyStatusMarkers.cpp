@@ -39,7 +39,8 @@ void Show(EquipmentVfxPool& pool, EquipmentVfxHandle& visual, const MarkerLook& 
 
 double EnemyStatusMarkers::SlowMarker::Prune(const EnemyUnit& enemy)
 {
-    std::erase_if(sources, [&enemy](const SlowSource& source) { return !enemy.IsEquipmentSlowSourceActive(source.id); });
+    std::erase_if(sources,
+                  [&enemy](const SlowSource& source) { return !enemy.IsEquipmentSlowSourceActive(source.id); });
     double latest = 0.0;
     for (const SlowSource& source : sources)
         latest = std::max(latest, source.expiresAt);

@@ -8,7 +8,8 @@ namespace Keepstone
 {
 
 /// Destroyed instances are always released; the predicate sees only live ones.
-template <typename Predicate> void EquipmentVfxPool::ReleaseIf(Predicate isDone)
+template <typename Predicate>
+void EquipmentVfxPool::ReleaseIf(Predicate isDone)
 {
     std::erase_if(active, [&](const Playing& playing) {
         EquipmentVfxInstance* instance = playing.instance.Get();

@@ -68,7 +68,8 @@ private:
     EquipmentVfxInstance* Reuse(Shelf& shelf);
     EquipmentVfxInstance* Create(const Shelf& shelf);
     void EvictOneIdle();
-    template <typename Predicate> void ReleaseIf(Predicate isDone);
+    template <typename Predicate>
+    void ReleaseIf(Predicate isDone);
     void Retire(const Playing& playing);
     void Discard(Handle<EquipmentVfxInstance> instance);
 

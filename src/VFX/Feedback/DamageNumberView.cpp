@@ -43,7 +43,8 @@ void DamageNumberView::Start(Vec3 anchor, float damage, bool isCritical, uint32_
 {
     worldPosition = anchor;
     faceColor = isCritical ? CriticalFace : NormalFace;
-    spread = {HorizontalOffsets[sequence % HorizontalOffsets.size()], VerticalOffsets[sequence % VerticalOffsets.size()]};
+    spread = {HorizontalOffsets[sequence % HorizontalOffsets.size()],
+              VerticalOffsets[sequence % VerticalOffsets.size()]};
     elapsed = 0.0f;
 
     text.clear();

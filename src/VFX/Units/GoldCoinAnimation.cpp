@@ -81,7 +81,8 @@ void GoldCoinAnimation::ResetCache()
 }
 
 GoldCoinAnimation::GoldCoinAnimation(SpriteRenderer& target, float moveSpeed, int seed)
-    : renderer(target), referenceSpeed(std::max(moveSpeed, MinReferenceSpeed)),
+    : renderer(target),
+      referenceSpeed(std::max(moveSpeed, MinReferenceSpeed)),
       phase(static_cast<float>((seed % FrameCount + FrameCount) % FrameCount))
 {
     ApplyFrame();

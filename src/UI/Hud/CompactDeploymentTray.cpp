@@ -5,6 +5,7 @@
 #include "Engine/Widgets/ClipMask.h"
 #include "UI/Kit/DeploymentPortraitLayout.h"
 #include "UI/Kit/HudRoundedRectGraphic.h"
+#include "UI/Kit/TemplateParts.h"
 
 namespace Keepstone
 {
@@ -33,11 +34,7 @@ struct TagParts
     template <typename T>
     static T& Require(const SceneObject& tag, std::string_view path)
     {
-        const SceneObject* child = tag.FindChild(path);
-        T* component = child != nullptr ? child->Get<T>() : nullptr;
-        if (component == nullptr)
-            throw ContentError(fmt::format("The DeploymentTag template lacks \"{}\".", path));
-        return *component;
+        return RequirePart<T>(RequireChild(tag, path));
     }
 
     WidgetRect& namePlate;

@@ -20,6 +20,7 @@
 #include "UI/Hud/TopStatusBar.h"
 #include "UI/Kit/VelmoorSentrelRewardedAds.h"
 #include "UI/Kit/VelmoorUiFeedback.h"
+#include "UI/Shop/VelmoorSentrelRuntimeShop.h"
 
 namespace Keepstone
 {
@@ -86,6 +87,8 @@ void GameHudController::Build()
 
     // Each region is drawn above the ones before it.
     regions->topBar.emplace(*context);
+    const HudWidgetKit& kit = context->kit;
+    context->runtimeShop = VelmoorSentrelRuntimeShop::Create(*context->safeArea, kit.Theme(), kit.HudFont());
     regions->minimap.emplace(*context);
     regions->tray = DeploymentTray::Create(*context);
     regions->heroPanel.emplace(*context);

@@ -9,6 +9,7 @@
 #include "UI/Kit/HudRoundedRectGraphic.h"
 #include "UI/Kit/VelmoorSentrelPanelBorderGraphic.h"
 #include "UI/Kit/VelmoorSentrelPaperGraphic.h"
+#include "UI/Shop/VelmoorSentrelPresentationSelector.h"
 
 namespace Keepstone
 {
@@ -21,6 +22,7 @@ void RegisterHudComponents()
     RegisterComponent<SelectedHeroPanelView>("SelectedHeroPanelView");
     RegisterComponent<VelmoorSentrelPanelBorderGraphic>("VelmoorSentrelPanelBorderGraphic");
     RegisterComponent<VelmoorSentrelPaperGraphic>("VelmoorSentrelPaperGraphic");
+    RegisterComponent<VelmoorSentrelPresentationSelector>("VelmoorSentrelPresentationSelector");
 }
 
 void BattleHudHost::EnsureCreated(GameManager& run)

@@ -135,14 +135,16 @@ LayoutHints& HintsOf(const Component& widget)
     return widget.Object().GetOrAdd<LayoutHints>();
 }
 
+void Discard(SceneObject& object)
+{
+    object.SetActive(false);
+    object.Destroy();
+}
+
 void ClearChildren(const WidgetRect& parent)
 {
     for (int index = parent.Object().ChildCount() - 1; index >= 0; --index)
-    {
-        SceneObject& child = parent.Object().Child(index);
-        child.SetActive(false);
-        child.Destroy();
-    }
+        Discard(parent.Object().Child(index));
 }
 
 } // namespace Keepstone

@@ -58,7 +58,10 @@ TextLabel& OutlineText(TextLabel& label, float width = 0.05f);
 /// What the widget asks of its parent's layout.
 LayoutHints& HintsOf(const Component& widget);
 
-/// Hides the children at once; they are destroyed at the end of the frame.
+/// Hides the object at once; it is destroyed at the end of the frame.
+void Discard(SceneObject& object);
+
+/// Discards every child.
 void ClearChildren(const WidgetRect& parent);
 
 inline void SetShown(const Component& widget, bool shown)

@@ -39,6 +39,12 @@ constexpr Placement Pinned(Vec2 anchor, Vec2 position, Vec2 size)
     return {anchor, anchor, anchor, position, size};
 }
 
+/// As on a page: the area's x runs right and its y down from the parent's top left corner.
+constexpr Placement OnPage(const Rect& area)
+{
+    return Pinned(Anchor::TopLeft, {area.x, -area.y}, area.Size());
+}
+
 /// Centred on a position that is measured from one point of the parent.
 constexpr Placement CenteredAt(Vec2 anchor, Vec2 position, Vec2 size)
 {

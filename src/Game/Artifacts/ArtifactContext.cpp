@@ -48,6 +48,7 @@ void ArtifactContext::AddZone(ArtifactEffectPtr zone)
 
 void ArtifactContext::RunUntil(double end)
 {
+    frameEnd = end;
     DrainDue(end);
     AdvanceContinuous(end);
     DrainDue(end); // The sweeps of that last step.

@@ -51,6 +51,9 @@ public:
     CombatMoment Now() const { return {id, time}; }
     bool HasReached(double moment) const { return time >= moment - TimeEpsilon; }
 
+    /// Where the clock will stand when the present frame's steps are done.
+    double FrameEnd() const { return frameEnd; }
+
     void Schedule(PendingEvent event);
 
     /// Both follow the clock until they end; at each step the blades move before the zones act.
@@ -83,6 +86,7 @@ private:
 
     int id;
     double time = 0.0;
+    double frameEnd = 0.0;
     bool closed = false;
     std::vector<PendingEvent> events; ///< A heap, with the next event in front.
     std::vector<ArtifactEffectPtr> blades;

@@ -54,19 +54,35 @@ struct Cone
     }
 };
 
-struct Capsule
+class Capsule
 {
-    Vec2 from;
-    Vec2 to;
-    float radius = 0.0f;
+public:
+    Capsule(Vec2 start, Vec2 end, float halfWidth)
+        : from(start),
+          to(end),
+          radius(halfWidth),
+          bounds{Lerp(start, end, 0.5f), Distance(start, end) / 2.0f + halfWidth + BoundsSlack}
+    {
+    }
 
     bool operator()(Vec2 point) const
     {
+        if (!bounds(point))
+            return false;
         const Vec2 span = to - from;
         const float spanSquared = LengthSquared(span);
         const float along = spanSquared <= Epsilon * Epsilon ? 0.0f : Dot(point - from, span) / spanSquared;
         return Circle{Lerp(from, to, along), radius}(point);
     }
+
+private:
+    /// Keeps rounding in the bounds from ever deciding a result.
+    static constexpr float BoundsSlack = 0.01f;
+
+    Vec2 from;
+    Vec2 to;
+    float radius;
+    Circle bounds; ///< Turns most of a crowd away cheaply.
 };
 
 } // namespace Keepstone::ArtifactGeometry

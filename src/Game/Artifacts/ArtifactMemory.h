@@ -11,9 +11,14 @@ namespace Keepstone
 
 inline std::pmr::memory_resource& ArtifactMemory()
 {
+#ifdef KEEPSTONE_SANITIZE
+    // Recycling would hide a use after free.
+    return *std::pmr::new_delete_resource();
+#else
     // Never destroyed: a snapshot may be released during static destruction.
     static auto* const pool = new std::pmr::unsynchronized_pool_resource({.largest_required_pool_block = 64 * 1024});
     return *pool;
+#endif
 }
 
 template <typename T, typename... Arguments>

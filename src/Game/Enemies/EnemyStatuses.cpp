@@ -7,6 +7,15 @@
 
 namespace Keepstone
 {
+namespace
+{
+
+auto WithSerial(auto& slows, std::int64_t serial)
+{
+    return std::ranges::equal_range(slows, serial, {}, [](const auto& slow) { return slow.id.serial; });
+}
+
+} // namespace
 
 SlowSourceId EnemyStatuses::SetSlow(SlowSourceId id, float amount, double expiresAt)
 {
@@ -14,10 +23,11 @@ SlowSourceId EnemyStatuses::SetSlow(SlowSourceId id, float amount, double expire
         id.serial = ++nextAnonymousSlowId;
 
     const SlowSource slow{id, amount, expiresAt};
-    if (const auto earlier = std::ranges::find(slowSources, id, &SlowSource::id); earlier != slowSources.end())
+    const auto sameSerial = WithSerial(slowSources, id.serial);
+    if (const auto earlier = std::ranges::find(sameSerial, id, &SlowSource::id); earlier != sameSerial.end())
         *earlier = slow;
     else
-        slowSources.push_back(slow);
+        slowSources.insert(sameSerial.end(), slow);
     return id;
 }
 
@@ -39,8 +49,9 @@ float EnemyStatuses::StrongestSlow(double now) const
 
 bool EnemyStatuses::IsSlowActive(const SlowSourceId& id, double now) const
 {
-    const auto slow = std::ranges::find(slowSources, id, &SlowSource::id);
-    return slow != slowSources.end() && now < slow->expiresAt;
+    const auto sameSerial = WithSerial(slowSources, id.serial);
+    const auto slow = std::ranges::find(sameSerial, id, &SlowSource::id);
+    return slow != sameSerial.end() && now < slow->expiresAt;
 }
 
 void EnemyStatuses::StunUntil(double time)

@@ -43,6 +43,7 @@ private:
         double expiresAt = 0.0;
     };
 
+    /// In the order of their serials: an enemy may stand in hundreds of frost zones, each renewed every frame.
     std::vector<SlowSource> slowSources;
     int nextAnonymousSlowId = 0;
     double stunExpiresAt = 0.0;

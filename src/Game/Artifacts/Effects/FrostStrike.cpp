@@ -17,7 +17,7 @@ constexpr float StrikeSlowSeconds = 1.0f;
 constexpr float ZoneWidthByStage[] = {0.0f, 1.4f, 1.6f};
 constexpr float ZoneLength = 4.0f;
 constexpr float ZoneSeconds = 3.0f;
-constexpr float ZoneSlowSeconds = 0.25f; ///< Renewed at every step of the clock.
+constexpr float ZoneSlowSeconds = 0.25f; ///< Renewed for as long as the enemy stays inside.
 
 constexpr int TickCount = 6;
 constexpr double TickInterval = 0.5;
@@ -53,9 +53,14 @@ public:
 
     bool Advance() override
     {
-        if (context.HasReached(attack->Time + double{ZoneSeconds}))
+        const double endTime = attack->Time + double{ZoneSeconds};
+        if (context.HasReached(endTime))
             return false;
-        SlowZone();
+
+        // Enemies move only between frames, so of the renewals within one frame only the last has any effect.
+        const bool meltsThisFrame = endTime <= context.FrameEnd() + 2.0 * ArtifactContext::TimeEpsilon;
+        if (meltsThisFrame || context.HasReached(context.FrameEnd()))
+            SlowZone();
         return true;
     }
 

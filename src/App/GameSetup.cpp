@@ -2,6 +2,7 @@
 
 #include "Art/EnemyAnimationLibrary.h"
 #include "Art/VelmoorSentrelIconResolver.h"
+#include "Audio/VelmoorSentrelAudio.h"
 #include "Engine/Runtime.h"
 #include "Game/Enemies/RerovivavAnimation.h"
 #include "Game/Presentation/Presentation.h"
@@ -32,11 +33,20 @@ void SetUpInterface(Runtime& runtime)
     Presentation::Install(std::make_unique<BattleHudHost>());
 }
 
+void SetUpAudio(Runtime& runtime)
+{
+    Presentation::Install(std::make_unique<AudibleUiCues>());
+    runtime.BeforeFirstScene.Listen(VelmoorSentrelAudio::ResetStatics);
+    runtime.AfterFirstScene.Listen(VelmoorSentrelAudio::Bootstrap);
+}
+
 } // namespace
 
 void SetUpGame(Runtime& runtime, const GameParts& parts)
 {
     SetUpRules(runtime);
+    if (parts.audio)
+        SetUpAudio(runtime);
     if (parts.effects)
         SetUpVfx(runtime);
     if (parts.interface)

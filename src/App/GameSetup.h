@@ -1,15 +1,12 @@
 // Wires the layers together: the components that documents may name, the start-up hooks, and what shows a run.
 #pragma once
 
-#include <string_view>
+#include "Core/ScenePaths.h"
 
 namespace Keepstone
 {
 
 class Runtime;
-
-constexpr std::string_view MainMenuScene = "Assets/Scenes/MainMenu";
-constexpr std::string_view BattleScene = "Assets/Scenes/VelmoorSquareADemo";
 
 /// The parts that show a run. One that is off keeps its silent form; the run's result is the same.
 struct GameParts

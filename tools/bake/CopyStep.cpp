@@ -1,6 +1,7 @@
 #include "CopyStep.h"
 
 #include "Pipeline/Files.h"
+#include "Sound/SoundStep.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,8 @@ void PlanCopies(const BakeSettings& settings, BakePlan& plan)
     {
         for (const std::string& source : settings.FindSources(suffix))
         {
+            if (source.ends_with(SoundSourceSuffix))
+                continue;
             const std::string bytes = ReadWholeFile(settings.content / source);
             const auto copy = [source, bytes](JobOutput& output) {
                 if (source.ends_with(".json"))

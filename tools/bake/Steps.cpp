@@ -3,6 +3,7 @@
 #include "CopyStep.h"
 #include "Fonts/FontStep.h"
 #include "Pictures/PictureStep.h"
+#include "Sound/SoundStep.h"
 
 namespace Keepstone
 {
@@ -14,6 +15,7 @@ constexpr Step Steps[] = {
     PlanCopies,
     PlanPictures,
     PlanFonts,
+    PlanSounds,
 };
 } // namespace
 

@@ -109,6 +109,12 @@ Vec3 Camera::ScreenToWorld(Vec2 point) const
     return ViewportToWorld(FractionOf(PixelRect(), point));
 }
 
+bool Camera::Sees(const Vec3& world, float margin) const
+{
+    const Vec2 offCenter = WorldToViewport(world) - 0.5f;
+    return std::max(std::abs(offCenter.x), std::abs(offCenter.y)) <= 0.5f + margin && world.z > Object().Position().z;
+}
+
 void Camera::Render() const
 {
     if (target)

@@ -54,6 +54,9 @@ public:
     Vec3 ScreenToWorld(Vec2 point) const;
     Ray ScreenRay(Vec2 point) const { return {.origin = {Vec2(ScreenToWorld(point)), Object().Position().z}}; }
 
+    /// Whether the point is in front of the camera and in its view, widened on each side by a fraction of it.
+    bool Sees(const Vec3& world, float margin) const;
+
     /// Draws the scene as it is now into the target, even while disabled.
     void Render() const;
 

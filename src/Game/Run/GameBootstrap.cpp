@@ -1,5 +1,6 @@
 #include "Game/Run/GameBootstrap.h"
 
+#include "Core/ScenePaths.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/World.h"
 #include "Game/Camera/BoundedMapCamera2D.h"
@@ -16,7 +17,7 @@ namespace
 {
 
 constexpr std::string_view ScenesWithoutARun[] = {
-    "Assets/Scenes/MainMenu",
+    MainMenuScene,
     "Assets/Scenes/Preview/GoblinWalkPreview",
     "Assets/Scenes/UIAssemblyReview",
 };

@@ -84,9 +84,6 @@ const Scenario Auras("effects-auras", [](Studio& studio) {
         Wear(DeployHero(HeroType::SwordSaint, {x, -3.0f}), ArcaneLens, Thresholds[stage]);
         Wear(DeployHero(HeroType::IceMage, {x, -5.0f}), AfflictionPrism, Thresholds[stage]);
     }
-    HeroUnit& both = DeployHero(HeroType::RicochetArcher, {-1.0f, -3.0f});
-    Wear(both, ArcaneLens, Thresholds[2]);
-    Wear(both, AfflictionPrism, Thresholds[1]);
     studio.StepSeconds(0.6f);
     studio.Shoot("effects-auras");
 });

@@ -1,7 +1,8 @@
+#include "VFX/Artifacts/ArtifactSkillVisuals.h"
+
 #include "EffectsBattleTest.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "VFX/Artifacts/ArtifactSkillVisuals.h"
 
 namespace Keepstone
 {

@@ -1,8 +1,8 @@
+#include "VFX/Equipment/EquipmentVfxPresenter.h"
+
 #include "Core/Data/EquipmentIds.h"
 #include "EffectsBattleTest.h"
-#include "Game/Artifacts/ArtifactCombatSystem.h"
 #include "Game/Run/EquipmentEconomyObservation.h"
-#include "VFX/Equipment/EquipmentVfxPresenter.h"
 
 namespace Keepstone
 {
@@ -47,10 +47,8 @@ TEST_F(EquipmentVfxPresenterTest, AHitShowsTheItemsThatMadeIt)
     };
     for (const auto& test : cases)
     {
-        HeroUnit& hero = Bystander();
+        HeroUnit& hero = Bystander(test.worn);
         std::vector<std::string> expected;
-        for (const std::string_view id : test.worn)
-            Wear(hero, id);
         for (const std::string_view id : test.shown)
             expected.push_back(fmt::format("VFX_EQ_{}", id));
 
@@ -99,8 +97,8 @@ TEST_F(EquipmentVfxPresenterTest, OneFrostMarkerFollowsAnEnemyUntilItsLastEmblem
 
 TEST_F(EquipmentVfxPresenterTest, ABreachMarkerGoesWithTheHitThatConsumesItOrWithItsEnemy)
 {
-    HeroUnit& hero = Bystander();
-    const InstanceId spike = Wear(hero, BreachSpike)->instanceId;
+    HeroUnit& hero = Bystander({BreachSpike});
+    const InstanceId spike = hero.equipment[0]->instanceId;
     const auto source = CombatDamageSource::Capture(&hero, CombatDamageKind::Basic);
     EnemyUnit& struck = SpawnDummy({});
     EnemyUnit& doomed = SpawnDummy({2.0f, 0.0f});

@@ -28,8 +28,11 @@ TEST_F(HitFeedbackTest, NumbersAreRoundedToEvenAndSpreadApart)
         const char* text;
         Vec2 offset;
     } cases[] = {
-        {0.4f, "-1", {0, 14}},        {2.5f, "-2", {-9, 17}},          {3.5f, "-4", {9, 20}},
-        {1234.6f, "-1235", {-16, 14}}, {1e10f, "-10000000000", {16, 17}},
+        {0.4f, "-1", {0, 14}},
+        {2.5f, "-2", {-9, 17}},
+        {3.5f, "-4", {9, 20}},
+        {1234.6f, "-1235", {-16, 14}},
+        {1e10f, "-10000000000", {16, 17}},
     };
     for (const auto& test : cases)
     {

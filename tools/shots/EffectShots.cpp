@@ -67,9 +67,7 @@ const Scenario ArtifactStages("effects-artifacts", [](Studio& studio) {
         {
             OpenField(studio, {-5.0f, -6.5f});
             LineUpEnemies(-6.0f, 4);
-            Battle().SetSelectedHero(&DeployHero(HeroType::Vera, {-9.0f, -5.0f}));
-            Battle().EquipFromInventory(GiveItem(id, Thresholds[stage]));
-            Battle().SetSelectedHero(nullptr);
+            Wear(DeployHero(HeroType::Vera, {-9.0f, -5.0f}), id, Thresholds[stage]);
             AwaitClip(studio, fmt::format("{}_Stage{}", id, stage));
             studio.Shoot(fmt::format("effects-{}-stage{}", id, stage));
         }

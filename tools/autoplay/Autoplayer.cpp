@@ -25,7 +25,8 @@ std::string AutoplayResult::ToJson() const
 }
 
 Autoplayer::Autoplayer(GameDriver& gameDriver, const AutoplayOptions& options)
-    : driver(gameDriver), run(GameManager::Instance()),
+    : driver(gameDriver),
+      run(GameManager::Instance()),
       strategy(CreateStrategy(options.strategy, {options.seed, options.firstHero})),
       frameTime(1.0f / static_cast<float>(options.framesPerSecond))
 {

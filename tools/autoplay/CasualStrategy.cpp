@@ -34,8 +34,8 @@ bool CasualStrategy::TryFulfilWish(GameManager& run)
 
 void CasualStrategy::MakeWish(const GameManager& run)
 {
-    constexpr Wish Odds[] = {Wish::Hero, Wish::Item, Wish::Item, Wish::Upgrade, Wish::Upgrade, Wish::Upgrade,
-                             Wish::Upgrade, Wish::Upgrade};
+    constexpr Wish Odds[] = {Wish::Hero,    Wish::Item,    Wish::Item,    Wish::Upgrade,
+                             Wish::Upgrade, Wish::Upgrade, Wish::Upgrade, Wish::Upgrade};
     wish = dice.AnyOf(Odds);
     wishedHero = dice.AnyOf(run.Heroes());
     wishedItem = dice.AnyOf(run.ShopEquipment());

@@ -18,9 +18,9 @@ constexpr HeroType Favourites[] = {
 };
 
 constexpr Goal BuildOrder[] = {
-    {0, 6, ElectricBlade},       {0, 8, HurricaneArrow}, {0, 10, PhantomDoubleBlade}, {1, 7, ElectricBlade},
-    {0, 10, FlameSword},         {1, 10, HurricaneArrow}, {0, 10, HunterKingSigil},   {1, 10, ArcaneLens},
-    {1, 10, PhantomDoubleBlade},
+    {0, 6, ElectricBlade},    {0, 8, HurricaneArrow}, {0, 10, PhantomDoubleBlade},
+    {1, 7, ElectricBlade},    {0, 10, FlameSword},    {1, 10, HurricaneArrow},
+    {0, 10, HunterKingSigil}, {1, 10, ArcaneLens},    {1, 10, PhantomDoubleBlade},
 };
 
 /// What every hero after the build order is brought to.

@@ -1,5 +1,6 @@
 #include "App/GameSetup.h"
 #include "App/LaunchOptions.h"
+#include "Core/Data/EnumText.h"
 #include "autoplay/Autoplayer.h"
 #include "driver/GameDriver.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
     commandLine.Choice("--strategy", "how to play", {StrategyNames.begin(), StrategyNames.end()}, options.strategy);
     commandLine.Integer("--seed", "the seed of the run and of the offers", Limits::min(), Limits::max(), options.seed);
     commandLine.Option("--first-hero", "TYPE", "the first recruit, such as SwordSaint", [&](std::string_view name) {
-        options.firstHero = TryParseHeroType(name);
+        options.firstHero = TryParseEnum<HeroType>(name);
         return options.firstHero.has_value();
     });
     commandLine.Choice("--speed", "the battle speed", {"1", "2", "4"}, speed);

@@ -50,15 +50,15 @@ void RandomStrategy::Act(GameManager& run)
 void RandomStrategy::CommandHeroes(GameManager& run)
 {
     DoAny(dice, {
-        [&] { run.BuyHero(dice.DrawOffer().front()); },
-        [&] { run.PlacePendingHero(dice.AnyOf(run.Slots()).Get()); },
-        [&] { run.SetSelectedHero(dice.AnyOf(run.Heroes()).Get()); },
-        [&] { run.UpgradeSelectedHero(); },
-        [&] {
-            if (dice.OneIn(SaleRarity))
-                run.SellSelectedHero();
-        },
-    });
+                    [&] { run.BuyHero(dice.DrawOffer().front()); },
+                    [&] { run.PlacePendingHero(dice.AnyOf(run.Slots()).Get()); },
+                    [&] { run.SetSelectedHero(dice.AnyOf(run.Heroes()).Get()); },
+                    [&] { run.UpgradeSelectedHero(); },
+                    [&] {
+                        if (dice.OneIn(SaleRarity))
+                            run.SellSelectedHero();
+                    },
+                });
 }
 
 void RandomStrategy::CommandItems(GameManager& run)
@@ -66,17 +66,17 @@ void RandomStrategy::CommandItems(GameManager& run)
     const EquipmentDefinitionPtr ware = dice.AnyOf(run.ShopEquipment());
     const EquippedItemPtr item = AnyItem(run);
     DoAny(dice, {
-        [&] { run.BuyEquipment(ware); },
-        [&] { run.TryBuyMissingMaterial(ware, dice.Below(4) - 1); },
-        [&] { run.EquipFromInventory(item); },
-        [&] { run.EquipFromInventory(dice.AnyOf(run.ItemInventory())); },
-        [&] { run.UnequipItem(item); },
-        [&] { run.TryGrantArtifactAdExperience(item); },
-        [&] {
-            if (dice.OneIn(SaleRarity))
-                run.SellEquippedItem(item);
-        },
-    });
+                    [&] { run.BuyEquipment(ware); },
+                    [&] { run.TryBuyMissingMaterial(ware, dice.Below(4) - 1); },
+                    [&] { run.EquipFromInventory(item); },
+                    [&] { run.EquipFromInventory(dice.AnyOf(run.ItemInventory())); },
+                    [&] { run.UnequipItem(item); },
+                    [&] { run.TryGrantArtifactAdExperience(item); },
+                    [&] {
+                        if (dice.OneIn(SaleRarity))
+                            run.SellEquippedItem(item);
+                    },
+                });
 }
 
 void RandomStrategy::CommandSynthesis(GameManager& run)
@@ -85,35 +85,35 @@ void RandomStrategy::CommandSynthesis(GameManager& run)
     if (!dice.OneIn(4))
         lastQuote = run.GetQuickSynthesisPlan(recipe);
     DoAny(dice, {
-        [&] { run.SynthesizeEquipment(recipe); },
-        [&] { run.TryQuickBuyRecipeMaterials(recipe); },
-        [&] { run.TryQuickSynthesize(recipe, lastQuote); },
-        [&] { run.TryPurchaseQuickSynthesisMaterials(recipe, lastQuote); },
-    });
+                    [&] { run.SynthesizeEquipment(recipe); },
+                    [&] { run.TryQuickBuyRecipeMaterials(recipe); },
+                    [&] { run.TryQuickSynthesize(recipe, lastQuote); },
+                    [&] { run.TryPurchaseQuickSynthesisMaterials(recipe, lastQuote); },
+                });
 }
 
 void RandomStrategy::CommandPointer(GameManager& run)
 {
     const Vec2 point = AnyScreenPoint();
     DoAny(dice, {
-        [&] { run.BeginHeroDrag(dice.AnyOf(run.PendingHeroes()), true); },
-        [&] { run.CompleteHeroDrag(point, 0); },
-        [&] { run.CancelHeroDrag(); },
-        [&] { run.HandleWorldPointerClick(point, 0); },
-        [&] { run.SetCameraFromMapNormalized(point / Vec2(Platform::Get().ScreenSize())); },
-    });
+                    [&] { run.BeginHeroDrag(dice.AnyOf(run.PendingHeroes()), true); },
+                    [&] { run.CompleteHeroDrag(point, 0); },
+                    [&] { run.CancelHeroDrag(); },
+                    [&] { run.HandleWorldPointerClick(point, 0); },
+                    [&] { run.SetCameraFromMapNormalized(point / Vec2(Platform::Get().ScreenSize())); },
+                });
 }
 
 void RandomStrategy::CommandPace(GameManager& run)
 {
     DoAny(dice, {
-        [&] { run.CycleBattleSpeed(); },
-        [&] { run.ToggleBattlePause(); },
-        [&] { run.ToggleShop(); },
-        [&] { run.ToggleEquipment(); },
-        [&] { run.SetBattleMenuOpen(!run.IsBattleMenuOpen()); },
-        [&] { run.SetRewardedAdPending(!run.RewardedAdPending()); },
-    });
+                    [&] { run.CycleBattleSpeed(); },
+                    [&] { run.ToggleBattlePause(); },
+                    [&] { run.ToggleShop(); },
+                    [&] { run.ToggleEquipment(); },
+                    [&] { run.SetBattleMenuOpen(!run.IsBattleMenuOpen()); },
+                    [&] { run.SetRewardedAdPending(!run.RewardedAdPending()); },
+                });
 }
 
 Vec2 RandomStrategy::AnyScreenPoint()

@@ -27,6 +27,7 @@ HeroUnit& OpenFight(Studio& studio, HeroType type = HeroType::FireMage)
     BeginWave(7);
     studio.StepSeconds(16);
     SetGold(420);
+    Battle().ShowGrowthFeedback({});
     return hero;
 }
 
@@ -62,6 +63,8 @@ void ShootBuiltInShop(Studio& studio, const std::string& prefix)
     HeroUnit& hero = OpenFight(studio, HeroType::Earthshaker);
     ShootDeployment(studio, prefix, 2);
     SetGold(45);
+    Battle().ToggleBattlePause();
+    Battle().ShowGrowthFeedback({});
     GiveItem(EquipmentIds::IronSword);
     GiveItem(EquipmentIds::Dagger);
     Battle().SetSelectedHero(&hero);

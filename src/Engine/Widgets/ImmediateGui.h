@@ -59,10 +59,11 @@ public:
 
     explicit GuiColumn(const Rect& area, float rowHeight = RowHeight) : next{area.x, area.y, area.width, rowHeight} {}
 
-    Rect NextRow()
+    Rect NextRow(int lineCount = 1)
     {
-        const Rect row = next;
-        next.y += next.height + RowGap;
+        const float pitch = (next.height + RowGap) * static_cast<float>(lineCount);
+        const Rect row{next.x, next.y, next.width, pitch - RowGap};
+        next.y += pitch;
         return row;
     }
 

@@ -15,15 +15,9 @@ namespace
 using enum TextAlignment;
 using namespace HudPalette;
 
-TextLabel& ShrinkToFit(TextLabel& text, float minimum)
-{
-    text.style.autoSize = FontSizeRange{minimum, text.style.fontSize};
-    return text;
-}
-
 void MakeLink(TextLabel& text, ClickAction action)
 {
-    MakeButton(text, std::move(action)).transition = ControlTransition::None;
+    MakeButton(HaloText(text), std::move(action)).transition = ControlTransition::None;
 }
 
 std::string ItemLabel(const EquippedItemPtr& item)
@@ -57,8 +51,8 @@ void AddResult(const HudWidgetKit& kit, WidgetRect& row, const EquipmentDefiniti
         EquipmentSlotFrame::Apply(CreateImage(frame.GetRect(), "ResultIcon", icon, Stretched(16)), result, &frame);
     }
     const std::string_view kind = ArtifactEquipmentRules::IsArtifact(result) ? "神器" : "常规";
-    kit.CreateText(row, "Result", fmt::format("{} · {}", kind, result->equipmentName), {24, InkGreen, MiddleLeft},
-                   Spanning(Anchor::TopLeft, {114, -10}, {-284, 34}));
+    HaloText(kit.CreateText(row, "Result", fmt::format("{} · {}", kind, result->equipmentName), {24, InkGreen, MiddleLeft},
+                   Spanning(Anchor::TopLeft, {114, -10}, {-284, 34})));
 }
 
 } // namespace
@@ -126,9 +120,8 @@ void EquipmentRows::AddSynthesisRecipeRow(const GameManager& run, const Synthesi
                                      {18, Outline, MiddleLeft}, Spanning(Anchor::TopLeft, {114, -44}, {-284, 48}));
     MakeLink(ShrinkToFit(cost, 14), std::move(actions.toggleDetails));
 
-    ShrinkToFit(kit.CreateText(row, "Materials", MaterialsLine(run, *recipe), {19, Outline, MiddleLeft},
-                               Spanning(Anchor::BottomLeft, {114, 58}, {-284, 32})),
-                16);
+    HaloText(ShrinkToFit(kit.CreateText(row, "Materials", MaterialsLine(run, *recipe), {19, Outline, MiddleLeft},
+                               Spanning(Anchor::BottomLeft, {114, 58}, {-284, 32})), 16));
 
     const std::string plan =
         GetRecipeCraftStatus(&run, recipe) + '\n' + GetRecipeRemainingCost(recipe, recipes, run.ItemInventory());
@@ -140,7 +133,7 @@ void EquipmentRows::AddSynthesisRecipeRow(const GameManager& run, const Synthesi
         kit.CreateButton(row, "Synthesize", GetRecipeCraftLabel(recipe, recipes),
                          Pinned(Anchor::Right, {-14, 24}, {132, 58}), std::move(actions.synthesize));
     synthesize.interactable = run.CanSynthesize(recipe);
-    ShrinkToFit(LabelOf(synthesize), 14);
+    KeepOnOneLine(ShrinkToFit(LabelOf(synthesize), 14));
 }
 
 } // namespace Keepstone

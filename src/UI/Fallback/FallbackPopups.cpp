@@ -69,9 +69,11 @@ void DrawStock(ImmediateGui& gui, GuiColumn& column, GameManager& run)
     gui.Label(column.NextRow(), "=== 装备商店 ===");
     for (const EquipmentDefinitionPtr& item : run.ShopEquipment())
     {
-        if (item &&
-            gui.Button(column.NextRow(), fmt::format("[{}] {} {}金币 - {}", CategoryWord(item->category),
-                                                     item->equipmentName, item->price, item->effectDescription)))
+        if (!item)
+            continue;
+        const std::string label = fmt::format("[{}] {} {}金币 - {}", CategoryWord(item->category),
+                                                     item->equipmentName, item->price, item->effectDescription);
+        if (gui.Button(column.NextRow(1 + static_cast<int>(std::ranges::count(label, '\n'))), label))
             run.BuyEquipment(item);
     }
 }

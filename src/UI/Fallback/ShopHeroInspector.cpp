@@ -16,6 +16,9 @@ using enum TextAlignment;
 using namespace HudPalette;
 using SkillTexts::Or;
 
+/// The longest skill texts would run over the next card, or lose their end, at the usual size.
+constexpr float SmallestDescriptionSize = 10.0f;
+
 std::string ActiveDescription(const HeroDefinition& hero)
 {
     const int maxMana = std::max(hero.maxMana, 1);
@@ -77,6 +80,7 @@ ShopHeroInspector::SkillCard ShopHeroInspector::BuildSkillCard(std::string name,
                                                Spanning(Anchor::Top, {58, -12}, {-136, 28})));
     parts.description = kit.CreateText(card, "Description", "", {17, Outline, UpperLeft},
                                        Spanning(Anchor::Top, {58, -43}, {-136, descriptionHeight}));
+    ShrinkToFit(*parts.description, SmallestDescriptionSize);
     return parts;
 }
 

@@ -51,9 +51,8 @@ void BossBox::Refresh(const GameManager& run)
 TextLabel& BossBox::Styled(float size, const Color& color)
 {
     bossText->style.fontSize = size;
-    bossText->style.autoSize = FontSizeRange{SmallestSize, size};
     bossText->SetColor(color);
-    return *bossText;
+    return ShrinkToFit(*bossText, SmallestSize);
 }
 
 void BossBox::ShowMiniBoss(const GameManager& run)

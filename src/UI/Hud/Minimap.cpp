@@ -105,9 +105,9 @@ void Minimap::BuildFrame()
         CreateImage(*panel, "Compass", sprites.MinimapCompass, Pinned(Anchor::Left, {12, 0}, {68, 84}));
     else
     {
-        context.kit.CreateText(*panel, "MinimapTitle", "N   路线罗盘",
+        HaloText(context.kit.CreateText(*panel, "MinimapTitle", "N   路线罗盘",
                                {20, HudPalette::Outline, TextAlignment::MiddleLeft},
-                               Spanning(Anchor::Top, {0, -10}, {-108, 34}));
+                               Spanning(Anchor::Top, {0, -10}, {-108, 34})));
     }
 }
 

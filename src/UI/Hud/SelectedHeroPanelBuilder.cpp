@@ -23,10 +23,9 @@ constexpr int SlotsPerRow = 3;
 TextLabel& ConfigureBoundedHeroText(TextLabel& text, float minimum, float maximum)
 {
     text.style.fontSize = maximum;
-    text.style.autoSize = FontSizeRange{minimum, maximum};
     text.style.wordWrap = false;
     text.style.overflow = TextOverflow::Ellipsis;
-    return text;
+    return ShrinkToFit(text, minimum);
 }
 
 /// The cards of this build show icons only. Their texts exist for the refresh to write to.

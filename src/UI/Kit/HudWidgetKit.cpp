@@ -98,7 +98,7 @@ ButtonWidget& HudWidgetKit::CreateButton(WidgetRect& parent, std::string name, s
         button.sprites.disabled = Sprites().ButtonDisabled;
     }
     button.tints.disabled = Sprites().ButtonDisabled ? Color::White() : HudPalette::Disabled.WithAlpha(0.8f);
-    CreateText(body.GetRect(), "Label", label, {24, Color::White()}, Stretched(8, 8, 5, 5));
+    OutlineText(CreateText(body.GetRect(), "Label", label, {24, Color::White()}, Stretched(8, 8, 5, 5)), ButtonLabelOutline);
     return button;
 }
 

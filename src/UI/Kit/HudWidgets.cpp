@@ -12,6 +12,7 @@ namespace
 {
 
 constexpr Color OverlayDim{0.02f, 0.04f, 0.02f, 0.56f};
+constexpr float HaloWidth = 0.42f;
 constexpr float ListMargin = 10.0f;
 constexpr float ListSpacing = 8.0f;
 constexpr float ListScrollPerNotch = 34.0f;
@@ -127,6 +128,19 @@ TextLabel& OutlineText(TextLabel& label, float width)
 {
     label.effects.outlineColor = HudPalette::Outline;
     label.effects.outlineWidth = width;
+    return label;
+}
+
+TextLabel& HaloText(TextLabel& label)
+{
+    label.effects.outlineColor = HudPalette::Paper;
+    label.effects.outlineWidth = HaloWidth;
+    return label;
+}
+
+TextLabel& ShrinkToFit(TextLabel& label, float minimumSize)
+{
+    label.style.autoSize = FontSizeRange{minimumSize, label.style.fontSize};
     return label;
 }
 

@@ -18,6 +18,9 @@ class LayoutHints;
 /// The theme's nine-slice sprites are drawn for this pixels-per-unit multiplier.
 inline constexpr float SliceMultiplier = 2.0f;
 
+/// Of the ink line that lifts the label of a button off its enamel.
+inline constexpr float ButtonLabelOutline = 0.26f;
+
 using ClickAction = std::function<void()>;
 
 WidgetRect& CreateEmptyRect(WidgetRect& parent, std::string name, const Placement& placement = {});
@@ -54,6 +57,12 @@ TextLabel& KeepOnOneLine(TextLabel& label);
 
 /// An ink line around the glyphs, for light text on art.
 TextLabel& OutlineText(TextLabel& label, float width = 0.05f);
+
+/// A margin of paper around the glyphs, for dark text that runs over a frame, a map or enamel.
+TextLabel& HaloText(TextLabel& label);
+
+/// Lets the text shrink from its own size rather than be cut off.
+TextLabel& ShrinkToFit(TextLabel& label, float minimumSize);
 
 /// What the widget asks of its parent's layout.
 LayoutHints& HintsOf(const Component& widget);

@@ -68,7 +68,8 @@ ButtonWidget& Button(WidgetRect& parent, std::string name, std::string_view valu
     button.transition = ControlTransition::SpriteSwap;
     button.sprites = {nullptr, sprites.ButtonHover, sprites.ButtonPressed, sprites.ButtonHover, sprites.ButtonDisabled};
 
-    Text(body.GetRect(), "Label", value, {18, 4, area.width - 36, area.height - 8}, font, LabelSize).SetColor(Cream);
+    TextLabel& label = Text(body.GetRect(), "Label", value, {18, 4, area.width - 36, area.height - 8}, font, LabelSize);
+    OutlineText(label, ButtonLabelOutline).SetColor(Cream);
     if (video)
         AddIcon(button);
     return button;

@@ -77,8 +77,9 @@ WidgetRect& SelectedHeroPanel::Panel() const
 
 void SelectedHeroPanel::ApplyMobileLayout(float availableHeight) const
 {
-    constexpr float HeightWithMargin = 656.0f;
-    Panel().anchoredPosition = {-24.0f, -Clamp(availableHeight - HeightWithMargin, 16.0f, 178.0f)};
+    constexpr float MinMargin = 16.0f;
+    const float spare = availableHeight - Panel().Height() - MinMargin;
+    Panel().anchoredPosition = {SelectedHeroPanelPosition.x, -Clamp(spare, MinMargin, -SelectedHeroPanelPosition.y)};
 }
 
 void SelectedHeroPanel::ClearSelectedHero(GameManager& run)

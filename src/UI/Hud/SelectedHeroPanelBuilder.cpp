@@ -15,7 +15,6 @@ using enum TextAlignment;
 using namespace HudPalette;
 
 constexpr std::string_view TemplatePath = "UI/SelectedHeroPanel";
-constexpr Vec2 PanelPosition{-24.0f, -178.0f};
 constexpr float PanelWidth = 376.0f;
 constexpr int SlotsPerRow = 3;
 
@@ -41,7 +40,7 @@ public:
     CodeBuild(const HudWidgetKit& widgetKit, WidgetRect& parent)
         : kit(widgetKit),
           panel(kit.CreateFramedPanel(parent, "SelectedHero",
-                                      Pinned(Anchor::TopRight, PanelPosition, {PanelWidth, 750}))),
+                                      Pinned(Anchor::TopRight, SelectedHeroPanelPosition, {PanelWidth, 750}))),
           view(panel.Object().Add<SelectedHeroPanelView>())
     {
     }
@@ -266,7 +265,7 @@ void ApplyRuntimeSelectedHeroLayout(const SelectedHeroPanelView& view)
     constexpr float ActionsBottom = 12.0f;
 
     WidgetRect& panel = view.GetRect();
-    panel.Pin(Anchor::TopRight, PanelPosition, {PanelWidth, 640});
+    panel.Pin(Anchor::TopRight, SelectedHeroPanelPosition, {PanelWidth, 640});
     for (const auto& [name, top] : Tops)
     {
         if (WidgetRect* child = FindChildRect(panel, name))

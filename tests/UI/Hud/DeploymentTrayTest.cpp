@@ -40,8 +40,6 @@ TEST_F(DeploymentTrayTest, InterruptedDragLeavesTheHeroPending)
     GameManager& run = StartWithRecruits(2);
     const std::pair<const char*, std::function<void()>> interruptions[]{
         {"cancelled touch", [&] { Finger(0, TouchPhase::Canceled, ScreenPointOf(SlotA)); }},
-        {"second finger", [&] { Finger(1, TouchPhase::Began, ScreenPointOf(SlotB)); }},
-        {"second finger on a tag", [&] { Finger(1, TouchPhase::Began, PointOf("Deploy_RicochetArcher_1")); }},
         {"lost focus", [&] { platform.focused = false; }},
         {"pause", [&] { platform.paused = true; }},
         {"back key", [&] { PressKey(Key::Escape); }},
@@ -59,11 +57,25 @@ TEST_F(DeploymentTrayTest, InterruptedDragLeavesTheHeroPending)
 
         platform.focused = true;
         platform.paused = false;
-        Finger(1, TouchPhase::Ended, ScreenPointOf(SlotB));
         Finger(0, TouchPhase::Ended, ScreenPointOf(SlotA));
         StepSeconds(0.3f);
         ASSERT_EQ(run.PendingHeroes().size(), 2u);
     }
+}
+
+TEST_F(DeploymentTrayTest, SecondFingerNeitherStartsNorEndsADrag)
+{
+    GameManager& run = StartWithRecruits(2);
+    HoldOverSlot();
+    Finger(1, TouchPhase::Began, PointOf("Deploy_RicochetArcher_1"));
+    Finger(1, TouchPhase::Moved, ScreenPointOf(SlotB));
+    Finger(1, TouchPhase::Ended, ScreenPointOf(SlotB));
+    EXPECT_TRUE(run.Heroes().empty());
+
+    Finger(0, TouchPhase::Ended, ScreenPointOf(SlotA));
+    ASSERT_EQ(run.Heroes().size(), 1u);
+    EXPECT_EQ(run.Heroes()[0]->def->heroType, HeroType::PhantomArcher);
+    EXPECT_EQ(Vec2(run.Heroes()[0]->Position()), SlotA);
 }
 
 TEST_F(DeploymentTrayTest, TagsArePagedInThreesAndThePageFollowsAShrinkingList)

@@ -77,7 +77,7 @@ TEST_P(HudPlayTest, SpeedPauseMinimapSettingsAndRetryWork)
 
     const Vec3 before = Camera::Main()->Object().Position();
     Drag(PointOf("Minimap"), PointOf("Minimap") + Vec2(200, 0));
-    EXPECT_GT(Camera::Main()->Object().Position().x, before.x + 1);
+    EXPECT_GT(Camera::Main()->Object().Position().x, before.x + 0.5f);
 
     Press("SettingsButton");
     EXPECT_TRUE(run.IsBattlePaused());

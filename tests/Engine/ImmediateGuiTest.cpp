@@ -1,4 +1,5 @@
 #include "Engine/Widgets/ImmediateGui.h"
+
 #include "Support/EngineTest.h"
 #include "driver/OnScreen.h"
 

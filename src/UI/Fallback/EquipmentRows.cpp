@@ -51,8 +51,8 @@ void AddResult(const HudWidgetKit& kit, WidgetRect& row, const EquipmentDefiniti
         EquipmentSlotFrame::Apply(CreateImage(frame.GetRect(), "ResultIcon", icon, Stretched(16)), result, &frame);
     }
     const std::string_view kind = ArtifactEquipmentRules::IsArtifact(result) ? "神器" : "常规";
-    HaloText(kit.CreateText(row, "Result", fmt::format("{} · {}", kind, result->equipmentName), {24, InkGreen, MiddleLeft},
-                   Spanning(Anchor::TopLeft, {114, -10}, {-284, 34})));
+    HaloText(kit.CreateText(row, "Result", fmt::format("{} · {}", kind, result->equipmentName),
+                            {24, InkGreen, MiddleLeft}, Spanning(Anchor::TopLeft, {114, -10}, {-284, 34})));
 }
 
 } // namespace
@@ -121,7 +121,8 @@ void EquipmentRows::AddSynthesisRecipeRow(const GameManager& run, const Synthesi
     MakeLink(ShrinkToFit(cost, 14), std::move(actions.toggleDetails));
 
     HaloText(ShrinkToFit(kit.CreateText(row, "Materials", MaterialsLine(run, *recipe), {19, Outline, MiddleLeft},
-                               Spanning(Anchor::BottomLeft, {114, 58}, {-284, 32})), 16));
+                                        Spanning(Anchor::BottomLeft, {114, 58}, {-284, 32})),
+                         16));
 
     const std::string plan =
         GetRecipeCraftStatus(&run, recipe) + '\n' + GetRecipeRemainingCost(recipe, recipes, run.ItemInventory());

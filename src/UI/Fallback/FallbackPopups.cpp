@@ -71,8 +71,8 @@ void DrawStock(ImmediateGui& gui, GuiColumn& column, GameManager& run)
     {
         if (!item)
             continue;
-        const std::string label = fmt::format("[{}] {} {}金币 - {}", CategoryWord(item->category),
-                                                     item->equipmentName, item->price, item->effectDescription);
+        const std::string label = fmt::format("[{}] {} {}金币 - {}", CategoryWord(item->category), item->equipmentName,
+                                              item->price, item->effectDescription);
         if (gui.Button(column.NextRow(1 + static_cast<int>(std::ranges::count(label, '\n'))), label))
             run.BuyEquipment(item);
     }

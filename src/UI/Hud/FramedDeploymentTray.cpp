@@ -18,8 +18,9 @@ constexpr float CardGap = 14.0f;
 FramedDeploymentTray::FramedDeploymentTray(const HudContext& hud) : DeploymentTray(hud)
 {
     panel = hud.kit.CreateFramedPanel(*hud.safeArea, "DeploymentTray", Pinned(Anchor::Bottom, {0, 150}, {680, 170}));
-    HaloText(hud.kit.CreateText(*panel, "DeploymentTitle", "待部署英雄", {22, HudPalette::InkGreen, TextAlignment::MiddleLeft},
-                       Spanning(Anchor::Top, {0, -7}, {-32, 30})));
+    HaloText(hud.kit.CreateText(*panel, "DeploymentTitle", "待部署英雄",
+                                {22, HudPalette::InkGreen, TextAlignment::MiddleLeft},
+                                Spanning(Anchor::Top, {0, -7}, {-32, 30})));
     cardsRoot = CreateEmptyRect(*panel, "Cards", Stretched(16, 16, 12, 40));
     SetShown(*panel, false);
 }

@@ -106,8 +106,8 @@ void Minimap::BuildFrame()
     else
     {
         HaloText(context.kit.CreateText(*panel, "MinimapTitle", "N   路线罗盘",
-                               {20, HudPalette::Outline, TextAlignment::MiddleLeft},
-                               Spanning(Anchor::Top, {0, -10}, {-108, 34})));
+                                        {20, HudPalette::Outline, TextAlignment::MiddleLeft},
+                                        Spanning(Anchor::Top, {0, -10}, {-108, 34})));
     }
 }
 

@@ -98,7 +98,8 @@ ButtonWidget& HudWidgetKit::CreateButton(WidgetRect& parent, std::string name, s
         button.sprites.disabled = Sprites().ButtonDisabled;
     }
     button.tints.disabled = Sprites().ButtonDisabled ? Color::White() : HudPalette::Disabled.WithAlpha(0.8f);
-    OutlineText(CreateText(body.GetRect(), "Label", label, {24, Color::White()}, Stretched(8, 8, 5, 5)), ButtonLabelOutline);
+    OutlineText(CreateText(body.GetRect(), "Label", label, {24, Color::White()}, Stretched(8, 8, 5, 5)),
+                ButtonLabelOutline);
     return button;
 }
 

@@ -16,7 +16,6 @@ protected:
         if (!GetParam())
             RemoveTheme();
     }
-
 };
 
 TEST_P(BuiltInShopTest, WholeRunIsPlayableByPointer)

@@ -17,7 +17,8 @@ EquipmentDefinitionPtr Kind(const std::string& name, EquipmentCategory category)
 
 SynthesisRecipePtr Recipe(EquipmentDefinitionPtr first, EquipmentDefinitionPtr second, EquipmentDefinitionPtr result)
 {
-    return std::make_shared<SynthesisRecipe>(SynthesisRecipe{"", std::move(first), std::move(second), std::move(result)});
+    return std::make_shared<SynthesisRecipe>(
+        SynthesisRecipe{"", std::move(first), std::move(second), std::move(result)});
 }
 
 EquippedItemPtr Item(EquipmentDefinitionPtr definition, InstanceId id = {})
@@ -36,7 +37,8 @@ TEST(SynthesisPlanHintTest, NamesTheNextStep)
     const auto axe = Kind("axe", EquipmentCategory::Synthesized);
     const auto relic = Kind("relic", EquipmentCategory::Synthesized);
     const auto loop = Kind("loop", EquipmentCategory::Synthesized);
-    const RecipeList recipes{Recipe(ore, ore, blade), Recipe(ore, wood, axe), Recipe(blade, axe, relic), Recipe(loop, ore, loop)};
+    const RecipeList recipes{Recipe(ore, ore, blade), Recipe(ore, wood, axe), Recipe(blade, axe, relic),
+                             Recipe(loop, ore, loop)};
     const EquippedItemPtr nugget = Item(ore);
 
     const struct
@@ -54,7 +56,10 @@ TEST(SynthesisPlanHintTest, NamesTheNextStep)
         {"only bases owned", recipes[2], {Item(blade), nugget, Item(wood)}, "基础材料已齐全 · 下一步：先合成 axe"},
         {"both materials owned", recipes[2], {Item(blade), Item(axe)}, "两件材料已齐全 · 成品进入公共背包"},
         {"a cycle", recipes[3], {}, "材料配方不完整，暂无法展开基础材料"},
-        {"a material without a recipe", Recipe(Kind("myth", EquipmentCategory::Core), ore, relic), {}, "材料配方不完整，暂无法展开基础材料"},
+        {"a material without a recipe",
+         Recipe(Kind("myth", EquipmentCategory::Core), ore, relic),
+         {},
+         "材料配方不完整，暂无法展开基础材料"},
     };
     for (const auto& [name, target, inventory, hint] : cases)
         EXPECT_EQ(BuildSynthesisPlanHint(target, inventory, recipes), hint) << name;

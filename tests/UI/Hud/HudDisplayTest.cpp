@@ -16,7 +16,8 @@ namespace
 int CountLitSegments()
 {
     const auto segments = Get("Segments").Object().GetAllInChildren<WidgetGraphic>();
-    return static_cast<int>(std::ranges::count(segments, 1.0f, [](WidgetGraphic* segment) { return segment->GetColor().a; }));
+    return static_cast<int>(
+        std::ranges::count(segments, 1.0f, [](WidgetGraphic* segment) { return segment->GetColor().a; }));
 }
 
 int CountMinimapQuads(const Color& color)
@@ -53,7 +54,8 @@ TEST_F(HudTest, BossBoxFollowsTheFinalWave)
     EXPECT_NE(TextOf("BossText").find("\n圈 0  增援 "), std::string::npos);
     EXPECT_EQ(TruncatedTexts(), std::vector<std::string>());
 
-    const std::pair<float, const char*> times[]{{75.9f, "01:15"}, {6000, "100:00"}, {-4, "00:00"}, {1e30f, "35791394:07"}};
+    const std::pair<float, const char*> times[]{
+        {75.9f, "01:15"}, {6000, "100:00"}, {-4, "00:00"}, {1e30f, "35791394:07"}};
     for (const auto& [seconds, text] : times)
         EXPECT_EQ(BossBox::FormatBossTime(seconds), text);
 }

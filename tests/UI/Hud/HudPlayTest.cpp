@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Setups, HudPlayTest,
                          testing::Values(Setup{.name = "Mouse"}, Setup{.name = "Touch", .phone = true},
                                          Setup{.name = "CodeBuiltHeroPanel", .heroTemplate = false},
                                          Setup{.name = "BuiltInShopByTouch", .phone = true, .runShop = false},
-                                         Setup{.name = "Bare", .runShop = false, .theme = false, .heroTemplate = false}),
+                                         Setup{
+                                             .name = "Bare", .runShop = false, .theme = false, .heroTemplate = false}),
                          [](const auto& setup) { return setup.param.name; });
 
 TEST_F(HudTest, ButtonSoundsOnceAClick)

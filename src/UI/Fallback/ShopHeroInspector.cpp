@@ -104,7 +104,7 @@ void ShopHeroInspector::Show(HeroType type, const GameManager& run)
     SetShown(*panel, true);
     const HeroDefinitionPtr hero = PrototypeDatabase::CreateHero(type);
     nameText->SetText(hero->heroName);
-    roleText->Print("定位：{}", Or(hero->description, "综合型哨守英雄"));
+    roleText->SetText(hero->description.empty() ? "定位：综合型哨守英雄" : "定位：" + hero->description);
     portrait->SetSprite(ArtAssets::GetHeroSprite(type));
     ApplyHeroPortraitScale(*portrait, type);
     ShowSkills(hero);
@@ -119,11 +119,13 @@ void ShopHeroInspector::Show(HeroType type, const GameManager& run)
 void ShopHeroInspector::ShowSkills(const HeroDefinitionPtr& hero) const
 {
     passive.icon->SetSprite(VelmoorSentrelIconResolver::ResolvePassiveSkillIcon(kit.Theme(), hero));
-    passive.title->Print("被动 · {}", Or(hero->passiveSkill.skillName, "暂无"));
+    passive.title->SetText(hero->passiveSkill.skillName.empty() ? "被动 · 暂无"
+                                                                : "被动 · " + hero->passiveSkill.skillName);
     passive.description->SetText(Or(hero->passiveSkill.description, "暂无被动技能说明。"));
 
     active.icon->SetSprite(VelmoorSentrelIconResolver::ResolveActiveSkillIcon(kit.Theme(), hero));
-    active.title->Print("主动 · {}", Or(hero->activeSkill.skillName, "暂无"));
+    active.title->SetText(hero->activeSkill.skillName.empty() ? "主动 · 暂无"
+                                                              : "主动 · " + hero->activeSkill.skillName);
     active.description->SetText(ActiveDescription(*hero));
 }
 

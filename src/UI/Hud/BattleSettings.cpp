@@ -1,5 +1,6 @@
 #include "UI/Hud/BattleSettings.h"
 
+#include "Core/ScenePaths.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Widgets/SliderWidget.h"
@@ -11,7 +12,6 @@ namespace Keepstone
 namespace
 {
 
-constexpr std::string_view MainMenuScenePath = "Assets/Scenes/MainMenu";
 constexpr Vec2 PanelSize{680.0f, 480.0f};
 constexpr Vec2 ButtonSize{282.0f, 88.0f};
 constexpr float ScreenMargin = 16.0f;
@@ -131,7 +131,7 @@ void BattleSettings::RequestReturnToMenu()
         SetConfirmingReturn(true);
         return;
     }
-    if (!World::CanLoadScene(MainMenuScenePath))
+    if (!World::CanLoadScene(MainMenuScene))
     {
         hint->SetText("主菜单未加入构建列表，请检查打包设置。");
         return;
@@ -141,7 +141,7 @@ void BattleSettings::RequestReturnToMenu()
     Clock& clock = Clock::Get();
     menuRequest = MenuRequest{clock.FrameCount(), clock.TimeScale()};
     clock.SetTimeScale(1.0f);
-    World::Get().LoadScene(MainMenuScenePath);
+    World::Get().LoadScene(MainMenuScene);
 }
 
 void BattleSettings::Refresh()

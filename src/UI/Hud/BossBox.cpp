@@ -22,7 +22,8 @@ BossBox::BossBox(const HudContext& context)
     const HudWidgetKit& kit = context.kit;
     WidgetRect& panel =
         kit.CreateFramedPanel(*context.safeArea, "BossState", Pinned(Anchor::TopRight, {-48, -38}, {232, 110}));
-    bossText = kit.CreateText(panel, "BossText", "首领", {27, HudPalette::Outline}, Stretched(14, 18, 12, 12));
+    bossText =
+        HaloText(kit.CreateText(panel, "BossText", "首领", {27, HudPalette::Outline}, Stretched(14, 18, 12, 12)));
     HudWidgetKit::AddPanelIcon(panel, "BossIcon", kit.CoreIcon(VelmoorSentrelCoreIcon::Boss));
 }
 

@@ -17,6 +17,7 @@ constexpr Vec2 TagSize{260.0f, 84.0f};
 constexpr float TagPitch = 276.0f;
 constexpr float GapAboveDeck = 12.0f;
 constexpr TextLook CounterLook{17, Color::White()};
+constexpr float PageTextOutline = 0.45f; ///< It stands straight on the battlefield.
 
 /// What the tray writes to in a tag.
 struct TagParts
@@ -82,6 +83,7 @@ CompactDeploymentTray::CompactDeploymentTray(const HudContext& hud)
     next = CreatePageButton("DeploymentNext", "›", 250, 1);
     pageText =
         hud.kit.CreateText(*panel, "DeploymentPage", "1/1", CounterLook, Pinned(Anchor::TopLeft, {192, 0}, {56, 32}));
+    OutlineText(*pageText, PageTextOutline);
     SetShown(*panel, false);
 }
 

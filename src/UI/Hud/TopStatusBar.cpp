@@ -67,7 +67,7 @@ void TopStatusBar::Refresh(const GameManager& run)
     pressure.Show(run.GetMonsterPressure(), run.MaxMonsterCount());
     if (shownGold.Changed(run.Gold()))
     {
-        goldText->Print("{}金币\n{}", context.kit.CoreIcon(VelmoorSentrelCoreIcon::Coin) ? "" : "●  ", run.Gold());
+        goldText->Print("{}\n{}", context.kit.CoreIcon(VelmoorSentrelCoreIcon::Coin) ? "金币" : "●  金币", run.Gold());
         goldText->SetColor(run.Gold() > 0 ? HudPalette::Outline : HudPalette::DangerRed);
     }
     bossBox.Refresh(run);

@@ -1,0 +1,95 @@
+#include "Game/Run/RunSystems.h"
+#include "Support/BattleTest.h"
+#include "autoplay/Autoplayer.h"
+
+#include <gmock/gmock.h>
+
+namespace Keepstone
+{
+namespace
+{
+
+using testing::ContainsRegex;
+
+class AutoplayTest : public BattleTest
+{
+public:
+    AutoplayResult Replay(const AutoplayOptions& options)
+    {
+        Battle().RestartGame();
+        Step(2);
+        return Autoplayer(*this, options).PlayToEnd();
+    }
+};
+
+TEST_F(AutoplayTest, TheExpertWinsThroughEveryStage)
+{
+    StartBattle();
+    const AutoplayResult result = Autoplayer(*this, {.firstHero = HeroType::SwordSaint}).PlayToEnd();
+    EXPECT_THAT(result.ToJson(), ContainsRegex(R"(^\{"outcome":"victory","wave":25,"seconds":[0-9.]+,)"
+                                               R"("bossSeconds":[0-9.]+,"peakPressure":[0-9]+,"digest":"\w{16}"\}$)"));
+    EXPECT_EQ(Battle().Heroes().front()->def->heroType, HeroType::SwordSaint);
+    EXPECT_EQ(log.Count("[GoldStage] Settlement complete"), 3u);
+    EXPECT_EQ(log.Count("[MiniBoss] Countdown complete"), 1u);
+    EXPECT_EQ(log.Count("[BossFinal][Summary] outcome=victory"), 1u);
+}
+
+TEST_F(AutoplayTest, AnIdlePlayerLosesToPressure)
+{
+    const GameManager& run = StartBattle();
+    const AutoplayResult result = Autoplayer(*this, {.strategy = "idle"}).PlayToEnd();
+    EXPECT_EQ(run.DefeatReason(), RunDefeatReason::MonsterPressure);
+    EXPECT_GE(result.peakPressure, run.MaxMonsterCount());
+    EXPECT_EQ(run.Heroes().size(), 1u);
+}
+
+TEST_F(AutoplayTest, AHardLimitEndsTheBossFight)
+{
+    GameManager& run = StartBattle();
+    FinalWaveBalanceEntry& finalWave = run.Systems().world.content.balanceConfig->finalWave;
+    finalWave.hardTimeLimitEnabled = true;
+    finalWave.timeLimitSeconds = 3.0f;
+    const AutoplayResult result = Autoplayer(*this, {.firstHero = HeroType::SwordSaint, .speed = 4}).PlayToEnd();
+    EXPECT_EQ(run.DefeatReason(), RunDefeatReason::BossTimeLimit);
+    EXPECT_NEAR(result.bossSeconds, 3.0f, 0.1f);
+}
+
+TEST_F(AutoplayTest, ASeedDecidesTheWholeRunEvenAfterRetries)
+{
+    StartBattle();
+    for (const char* strategy : {"casual", "expert", "random"})
+    {
+        const AutoplayOptions options{strategy, 5, HeroType::Vera, 4, 30};
+        AutoplayOptions otherSeed = options;
+        otherSeed.seed = 6;
+
+        const uint64_t digest = Replay(options).digest;
+        EXPECT_NE(Replay(otherSeed).digest, digest) << strategy;
+        EXPECT_EQ(Replay(options).digest, digest) << strategy;
+    }
+}
+
+TEST_F(AutoplayTest, NoSequenceOfCommandsMakesGoldThatTheLedgerMissed)
+{
+    StartBattle();
+    for (int seed = 1; seed <= 8; ++seed)
+    {
+        Battle().RestartGame();
+        Step(2);
+        RunWorld& world = Battle().Systems().world;
+        world.content.balanceConfig->earlyGrowthTrial.emplace();
+        SetGold(5000);
+        world.growthTrialTelemetry.emplace(Battle());
+
+        Autoplayer player(*this, {.strategy = "random", .seed = seed});
+        player.PlayUntil([](const GameManager& run) { return run.Gold() < 0 || run.CurrentWaveNumber() == 8; });
+        world.ReportTrial("checked");
+        ASSERT_GE(Battle().Gold(), 0);
+        const int recorded = Battle().Gold() - Battle().LuckyCoinGoldEarned();
+        EXPECT_THAT(log.Matching("[GrowthTrial][Summary]").back(),
+                    testing::HasSubstr(fmt::format("expectedBalance={};", recorded)));
+    }
+}
+
+} // namespace
+} // namespace Keepstone

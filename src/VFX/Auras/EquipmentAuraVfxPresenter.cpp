@@ -104,9 +104,8 @@ const Template* EquipmentAuraVfxPresenter::FootprintTemplate()
     if (!footprint || footprint->Root().GetInChildren<AuraFootprintView>(Search::IncludeInactive) == nullptr)
     {
         footprint = nullptr;
-        Log::Warning("[EquipmentAuraVfx] Missing or invalid Resources/{}; persistent aura visuals are unavailable, "
-                     "gameplay aura rules remain active.",
-                     ResourcePath);
+        Log::Warning("[EquipmentAuraVfx] Missing or invalid Resources/VFX/EquipmentAuras/Aura_Combined; persistent "
+"aura visuals are unavailable, gameplay aura rules remain active.");
     }
     return footprint.get();
 }

@@ -86,7 +86,7 @@ DamageNumberPool& DamageNumberPool::FindOrCreate()
     if (instance && !instance->IsDestroyed())
         return *instance;
 
-    WidgetRect& rect = CreateCanvas().CreateChild("DamageNumbers");
+    WidgetRect& rect = CreateCanvas().CreateChild("Damage Number - NotoSansSC Black");
     rect.Stretch();
     instance = rect.Object().Add<DamageNumberPool>();
     instance->rayCastTarget = false;

@@ -120,7 +120,7 @@ std::optional<EnemyHitFeedback::View> EnemyHitFeedback::AcquireView()
     if (!source || !ChildRenderer(source->Root(), "Flash") || !ChildRenderer(source->Root(), "Impact"))
     {
         if (!std::exchange(missingReported, true))
-            Log::Warning("[EnemyHit] Missing authored feedback prefab: {}", ResourcePath);
+            Log::Warning("[EnemyHit] Missing authored feedback prefab: VFX/CombatFeedback/VFX_EnemyHit");
         return std::nullopt;
     }
 

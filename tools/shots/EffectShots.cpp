@@ -2,6 +2,7 @@
 #include "Core/Equipment/ArtifactEquipmentRules.h"
 #include "Core/Equipment/EquipmentAuraRules.h"
 #include "Engine/Render/Camera.h"
+#include "autoplay/Autoplayer.h"
 #include "driver/ShownClips.h"
 #include "driver/Staging.h"
 #include "shots/Studio.h"
@@ -19,10 +20,11 @@ using ArtifactEquipmentRules::MaxStage;
 using ArtifactEquipmentRules::Thresholds;
 
 constexpr float CloseUp = 4.5f;
-constexpr float Health = 1e7f;
+constexpr int LateWave = 22;
+constexpr float Health = 1e6f;
 
-/// A fresh battle without waves, seen close up.
-void OpenField(Studio& studio, Vec2 center, float viewSize = CloseUp)
+/// A fresh battle without waves, seen close up. Returns the middle of the left loop's bottom road.
+Vec2 OpenField(Studio& studio)
 {
     if (GameManager::Instance() == nullptr)
         studio.Open(BattleScene);
@@ -30,20 +32,26 @@ void OpenField(Studio& studio, Vec2 center, float viewSize = CloseUp)
         Battle().RestartGame();
     studio.Step(2);
     HoldWaves();
-    SetPressureLimit(std::numeric_limits<int>::max());
 
+    const std::vector<Vec3>& corners = Battle().BattlePaths().front();
+    const Vec2 road = Lerp(corners.at(1), corners.at(2), 0.5f);
     Camera& camera = *Camera::Main();
-    camera.orthographicSize = viewSize;
-    camera.Object().SetPosition(Vec3(center, camera.Object().Position().z));
+    camera.orthographicSize = CloseUp;
+    camera.Object().SetPosition({road.x, road.y + 1.0f, camera.Object().Position().z});
+    return road;
 }
 
-/// Stands enemies along the bottom road.
-void LineUpEnemies(float fromX, int count)
+/// The place of a hero in the rows above the road.
+Vec2 Beside(Vec2 road, int column, int row = 0)
+{
+    return road + 2.0f * Vec2(column - 2, row + 1);
+}
+
+void LineUpEnemies(Vec2 from, int count)
 {
     constexpr std::array Types{EnemyType::Grunt, EnemyType::Runner, EnemyType::Tank};
     for (int index = 0; index < count; ++index)
-        SpawnDummy({fromX + 1.3f * static_cast<float>(index), index % 2 == 0 ? -7.5f : -6.9f}, Health,
-                   Types[index % 3]);
+        SpawnDummy(from + Vec2(1.3f, 0.6f) * Vec2(index, index % 2 - 1), Health, Types[index % Types.size()]);
 }
 
 /// Plays on until a clip of that name is at its fullest.
@@ -65,9 +73,9 @@ const Scenario ArtifactStages("effects-artifacts", [](Studio& studio) {
     {
         for (int stage = 0; stage <= MaxStage && !EquipmentAuraRules::IsAura(id); ++stage)
         {
-            OpenField(studio, {-5.0f, -6.5f});
-            LineUpEnemies(-6.0f, 4);
-            Wear(DeployHero(HeroType::Vera, {-9.0f, -5.0f}), id, Thresholds[stage]);
+            const Vec2 road = OpenField(studio);
+            LineUpEnemies(road - Vec2(1.0f, 0.0f), 4);
+            Wear(DeployHero(HeroType::Vera, Beside(road, 0)), id, Thresholds[stage]);
             AwaitClip(studio, fmt::format("{}_Stage{}", id, stage));
             studio.Shoot(fmt::format("effects-{}-stage{}", id, stage));
         }
@@ -75,63 +83,91 @@ const Scenario ArtifactStages("effects-artifacts", [](Studio& studio) {
 });
 
 const Scenario Auras("effects-auras", [](Studio& studio) {
-    OpenField(studio, {-5.0f, -4.0f});
+    const Vec2 road = OpenField(studio);
     for (int stage = 0; stage <= MaxStage; ++stage)
     {
-        const float x = -9.0f + 2.0f * static_cast<float>(stage);
-        Wear(DeployHero(HeroType::SwordSaint, {x, -3.0f}), ArcaneLens, Thresholds[stage]);
-        Wear(DeployHero(HeroType::IceMage, {x, -5.0f}), AfflictionPrism, Thresholds[stage]);
+        Wear(DeployHero(HeroType::SwordSaint, Beside(road, stage, -1)), ArcaneLens, Thresholds[stage]);
+        Wear(DeployHero(HeroType::IceMage, Beside(road, stage)), AfflictionPrism, Thresholds[stage]);
     }
-    studio.StepSeconds(0.6f);
+    studio.StepSeconds(5.6f);
     studio.Shoot("effects-auras");
 });
 
 const Scenario Items("effects-items", [](Studio& studio) {
-    OpenField(studio, {-5.0f, -6.0f});
-    LineUpEnemies(-9.0f, 7);
+    const Vec2 road = OpenField(studio);
+    LineUpEnemies(road - Vec2(4.0f, 0.0f), 7);
     const std::pair<HeroType, std::array<std::string_view, 3>> loadouts[] = {
         {HeroType::SwordSaint, {IronSword, Dagger, BreachSpike}},
         {HeroType::Vera, {EagleBow, EndlessBlade, FrostEmblem}},
         {HeroType::RicochetArcher, {Quiver, HandAxe, LightningGem}},
         {HeroType::FireMage, {ArcaneCrystal, HeavyWarblade, HunterEye}},
     };
-    float x = -9.0f;
+    int column = 0;
     for (const auto& [type, items] : loadouts)
     {
-        HeroUnit& hero = DeployHero(type, {std::exchange(x, x + 2.0f), -5.0f});
+        HeroUnit& hero = DeployHero(type, Beside(road, column++));
         for (const std::string_view id : items)
             Wear(hero, id);
     }
-    AwaitClip(studio, "frost_emblem");
+    studio.StepSeconds(6.0f);
+    AwaitClip(studio, "hand_axe");
     studio.Shoot("effects-items");
 });
 
+const Scenario WholeRun("effects-run", [](Studio& studio) {
+    constexpr size_t BusyClipCount = 9;
+
+    studio.Open(BattleScene);
+    Autoplayer player(studio, {.strategy = "expert"});
+    player.PlayUntil([](const GameManager& run) { return run.GoldStageEffectiveDamage() > 500.0f; });
+    studio.Shoot("effects-gold-stage");
+
+    player.PlayUntil([](const GameManager& run) {
+        return run.CurrentWaveNumber() >= LateWave && ShownClips().size() >= BusyClipCount;
+    });
+    studio.Shoot("effects-late-fight");
+});
+
+/// Far more than a winning run meets: a crowd that has piled up on the roads, against many artifacts.
 const Scenario DenseFight("effects-dense-fight", [](Studio& studio) {
-    constexpr int HeroCount = 9;
-    constexpr int ArtifactsEach = 3;
-    constexpr int EnemyCount = 70;
+    constexpr int EnemyCount = 64;
+    constexpr int HeroLevel = 6;
     constexpr std::array Types{EnemyType::Grunt, EnemyType::Runner, EnemyType::Grunt,  EnemyType::Tank,
                                EnemyType::Elite, EnemyType::Shaman, EnemyType::Drummer};
+    const struct
+    {
+        HeroType type;
+        Vec2 fromJunction;
+        std::array<std::string_view, 3> items;
+    } team[] = {
+        {HeroType::PhantomArcher, {-2.0f, -2.0f}, {HurricaneArrow, ElectricBlade, Quiver}},
+        {HeroType::SwordSaint, {2.0f, -8.0f}, {Earthsplitter, ArcaneLens, IronSword}},
+        {HeroType::Vera, {-10.0f, -8.0f}, {HunterKingSigil, PhantomDoubleBlade, BreachSpike}},
+        {HeroType::FireMage, {10.0f, -2.0f}, {FlameSword, PsionicGrimoire, AfflictionPrism}},
+        {HeroType::IceMage, {-4.0f, -8.0f}, {FrostBow, FrostEmblem, EagleBow}},
+        {HeroType::RicochetArcher, {8.0f, -8.0f}, {ElectricBlade, FrostBow, Dagger}},
+    };
 
-    OpenField(studio, {1.0f, 0.0f}, 9.0f);
+    studio.Open(BattleScene);
+    HoldWaves();
+    SetPressureLimit(999);
+    PretendWave(LateWave);
     for (int index = 0; index < EnemyCount; ++index)
     {
-        EnemyUnit& enemy = SpawnEnemy(Types[index % Types.size()], index % 2 * 2);
-        enemy.maxHp = enemy.currentHp = Health;
-        studio.StepSeconds(0.4f);
+        SpawnEnemy(Types[index % Types.size()], index % 2 * 2);
+        studio.StepSeconds(0.45f);
     }
-    for (int index = 0; index < HeroCount; ++index)
+    for (const auto& member : team)
     {
-        const Vec2 point{index % 2 == 0 ? -1.0f : 3.0f,
-                         5.0f - 2.0f * static_cast<float>(index / 2) - (index > 3 ? 2 : 0)};
-        HeroUnit& hero = DeployHero(static_cast<HeroType>(index), point, 8);
-        for (int slot = 0; slot < ArtifactsEach; ++slot)
-            Wear(hero, Artifacts[(index + 3 * slot) % Artifacts.size()], Thresholds[MaxStage - slot % 2]);
+        HeroUnit& hero = DeployHero(member.type, Vec2(Battle().EntryJunction()) + member.fromJunction, HeroLevel);
+        for (const std::string_view id : member.items)
+            Wear(hero, id, Thresholds[MaxStage]);
     }
-    for (const char* name : {"effects-dense-fight-1", "effects-dense-fight-2"})
+    studio.StepSeconds(3.0f);
+    for (const int take : {1, 2})
     {
-        studio.StepSeconds(4.0f);
-        studio.Shoot(name);
+        studio.StepSeconds(2.3f);
+        studio.Shoot(fmt::format("effects-dense-fight-{}", take));
     }
 });
 

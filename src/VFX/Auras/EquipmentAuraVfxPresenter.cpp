@@ -105,7 +105,7 @@ const Template* EquipmentAuraVfxPresenter::FootprintTemplate()
     {
         footprint = nullptr;
         Log::Warning("[EquipmentAuraVfx] Missing or invalid Resources/VFX/EquipmentAuras/Aura_Combined; persistent "
-"aura visuals are unavailable, gameplay aura rules remain active.");
+                     "aura visuals are unavailable, gameplay aura rules remain active.");
     }
     return footprint.get();
 }

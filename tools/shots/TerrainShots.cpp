@@ -19,7 +19,7 @@ struct View
 };
 
 constexpr View Views[] = {
-    {"terrain-farthest", {0.5f, 0.5f}, FarthestZoom},  {"terrain-gate", {0.5f, 1.0f}, NearestZoom},
+    {"terrain-farthest", {0.5f, 0.5f}, FarthestZoom},  {"terrain-gate", {0.5f, 0.8f}, NearestZoom},
     {"terrain-landmarks", {0.5f, 0.55f}, NearestZoom}, {"terrain-farm", {0.0f, 0.45f}, NearestZoom},
     {"terrain-pond", {1.0f, 0.45f}, NearestZoom},      {"terrain-camp", {0.5f, 0.0f}, NearestZoom},
 };
@@ -37,7 +37,7 @@ void StageParade(Studio& studio)
         studio.StepSeconds(SecondsApart);
     }
 
-    constexpr Vec2 Posts[] = {{-1, 5}, {3, 5}, {-1, 1}, {3, -1}, {-3, -1}, {5, 1}, {-5, 3}, {7, -3}, {-9, -5}};
+    constexpr Vec2 Posts[] = {{-1, 3}, {3, 3}, {-1, 1}, {3, -1}, {-3, -1}, {5, 1}, {-5, 3}, {7, -3}, {-9, -3}};
     for (size_t index = 0; index < AllHeroTypes.size(); ++index)
         Staging::DeployHero(AllHeroTypes[index], Posts[index]);
 }

@@ -14,14 +14,14 @@ const Scenario LineUp("units-line-up", [](Studio& studio) {
     studio.Open(BattleScene);
     HoldWaves();
 
-    Vec2 place{-7.0f, 4.0f};
+    Vec2 place{-7.0f, 3.0f};
     for (const HeroType type : AllHeroTypes)
     {
         DeployHero(type, place);
         place.x += 2.0f;
     }
 
-    place = {-9.0f, 7.0f};
+    place = {-9.0f, 5.0f};
     for (const EnemyType type : AllEnemyTypes)
     {
         SpawnDummy(place, 200.0f, type).TakeDamage(20.0f);

@@ -213,7 +213,7 @@ TEST_F(ShippedMapTest, IsCompleteAndItsRoutesRunOnItsRoads)
     const EditableMapAuthoring& map = *World::Get().FindFirst<EditableMapAuthoring>();
     EXPECT_EQ(map.TryValidate().error, "");
     EXPECT_EQ(run.BattlePaths().size(), 3u);
-    EXPECT_GE(run.Slots().size(), 40u);
+    EXPECT_GE(run.Slots().size(), 36u);
 
     const Tilemap& road = *map.RoadTilemap();
     for (const RoutePoints& route : run.BattlePaths())

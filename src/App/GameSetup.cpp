@@ -4,11 +4,15 @@
 #include "Art/VelmoorSentrelIconResolver.h"
 #include "Audio/VelmoorSentrelAudio.h"
 #include "Engine/Runtime.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Game/Enemies/RerovivavAnimation.h"
 #include "Game/Presentation/Presentation.h"
 #include "Game/Run/GameBootstrap.h"
 #include "UI/Hud/HudComponents.h"
 #include "UI/Kit/VelmoorSentrelUserSettings.h"
+#include "UI/Menu/VelmoorSentrelAndroidBack.h"
+#include "UI/Menu/VelmoorSentrelMainMenu.h"
+#include "UI/Recruit/VelmoorSentrelRecruitView.h"
 #include "VFX/VfxSetup.h"
 
 namespace Keepstone
@@ -28,8 +32,11 @@ void SetUpRules(Runtime& runtime)
 void SetUpInterface(Runtime& runtime)
 {
     RegisterHudComponents();
+    RegisterComponent<VelmoorSentrelMainMenu>("VelmoorSentrelMainMenu");
+    RegisterComponent<VelmoorSentrelRecruitView>("VelmoorSentrelRecruitView");
     runtime.BeforeFirstScene.Listen(VelmoorSentrelIconResolver::ClearCache);
     runtime.BeforeFirstScene.Listen(VelmoorSentrelUserSettings::Restore);
+    runtime.BeforeFirstScene.Listen(VelmoorSentrelAndroidBack::Install);
     Presentation::Install(std::make_unique<BattleHudHost>());
 }
 

@@ -88,13 +88,15 @@ void AspectFitter::Arrange(Axis)
     if (parent == nullptr || !(aspectRatio > 0.0f))
         return;
     const Vec2 room = parent->Size();
-    const float width = std::min(room.x, room.y * aspectRatio);
+    const float fullHeightWidth = room.y * aspectRatio;
+    const float width = cover ? std::max(room.x, fullHeightWidth) : std::min(room.x, fullHeightWidth);
     rect.Place({0.0f, 0.0f}, {1.0f, 1.0f}, rect.pivot, {}, Vec2(width, width / aspectRatio) - room);
 }
 
 void AspectFitter::Describe(Fields& fields)
 {
     fields("aspectRatio", aspectRatio);
+    fields("cover", cover);
 }
 
 } // namespace Keepstone

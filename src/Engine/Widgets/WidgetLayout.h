@@ -67,6 +67,7 @@ class AspectFitter final : public WidgetLayout
 {
 public:
     float aspectRatio = 1.0f; ///< Width over height.
+    bool cover = false;       ///< Makes it the smallest that covers the parent instead.
 
     void Describe(Fields& fields) override;
 

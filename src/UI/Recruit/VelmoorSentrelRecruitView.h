@@ -3,21 +3,15 @@
 // two callbacks. Until it has been initialised it only remembers what it is told.
 #pragma once
 
-#include "Core/Data/HeroTypes.h"
-#include "Engine/Resources/Fields.h"
-#include "Engine/Widgets/WidgetRect.h"
-
-#include <functional>
+#include "UI/Shop/RecruitOfferView.h"
 
 namespace Keepstone
 {
 
-class Font;
 class RecruitStage;
 struct RecruitF1Visuals;
-struct VelmoorSentrelUiTheme;
 
-class VelmoorSentrelRecruitView final : public Widget
+class VelmoorSentrelRecruitView final : public RecruitOfferView
 {
 public:
     using RecruitRequest = std::function<void(HeroType)>;
@@ -31,30 +25,28 @@ public:
     /// Every call stores the callback, and the first that succeeds builds the page. No font means the theme's.
     /// Throws ContentError when any of the art is missing.
     void Initialize(const Asset<VelmoorSentrelUiTheme>& uiTheme, const Asset<Font>& uiFont,
-                    RecruitRequest recruitRequested);
+                    RecruitRequest recruitRequested) override;
 
     /// Shows an offer that recruits nobody and costs nothing. Returns the stage.
     WidgetRect& BuildPreview(const Asset<VelmoorSentrelUiTheme>& uiTheme, const Asset<Font>& uiFont,
                              std::span<const HeroType> heroes);
 
     /// Shows the overview of a new offer at once. Throws std::invalid_argument unless it is 3 or 4 distinct heroes.
-    void SetCandidates(std::span<const HeroType> snapshot);
+    void SetCandidates(std::span<const HeroType> snapshot) override;
     std::span<const HeroType> Candidates() const { return candidates; }
 
     /// Costs nothing when neither has changed.
-    void Refresh(int recruitPrice, bool affordable);
+    void Refresh(int recruitPrice, bool affordable) override;
 
     /// Without a callback the page does not mention the extra choice. While busy, its button is locked.
-    void ConfigureRewardedChoice(ExtraChoiceRequest requested, bool busy);
+    void ConfigureRewardedChoice(ExtraChoiceRequest requested, bool busy) override;
     void RefreshRewardedChoice();
 
     /// Expands a candidate's card. Throws std::invalid_argument for a hero who is not on offer.
     void ShowHero(HeroType type);
-    void BackToOverview() { Select(std::nullopt); }
-    void ResetOverview() { BackToOverview(); }
+    void BackToOverview() override { Select(std::nullopt); }
 
-    bool IsExpanded() const { return selected.has_value(); }
-    std::optional<HeroType> SelectedHero() const { return selected; }
+    std::optional<HeroType> SelectedHero() const override { return selected; }
 
     /// While the cards move, the page takes no clicks.
     bool IsTransitioning() const;
@@ -68,7 +60,6 @@ private:
     void OnDisable() override;
 
     void Select(std::optional<HeroType> hero);
-    void RebuildPage(bool animate);
     void RefreshControls();
 
     bool TakesClicks() const { return IsActiveAndEnabled() && !IsTransitioning(); }

@@ -2,6 +2,7 @@
 // screen's safe area, and starts the battle.
 #pragma once
 
+#include "Core/ScenePaths.h"
 #include "Engine/Base/Event.h"
 #include "Engine/Widgets/WidgetRect.h"
 
@@ -16,8 +17,8 @@ class ToggleWidget;
 class VelmoorSentrelMainMenu final : public Widget
 {
 public:
-    static constexpr std::string_view ScenePath = "Assets/Scenes/MainMenu";
-    static constexpr std::string_view BattleScenePath = "Assets/Scenes/VelmoorSquareADemo";
+    static constexpr std::string_view ScenePath = MainMenuScene;
+    static constexpr std::string_view BattleScenePath = BattleScene;
 
     // The scene must give all of these.
     Handle<ButtonWidget> StartButton;

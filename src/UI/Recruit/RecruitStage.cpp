@@ -25,6 +25,7 @@ constexpr Vec2 ExpandedPosition{498, 242};
 
 constexpr Rect ExtraChoiceBelowRow{616, 738, 440, 56};
 constexpr Rect ExtraChoiceAboveCard{616, 174, 440, 56};
+constexpr float StatusOutline = 0.3f; ///< On a phone the status lies over the top bar's parchment.
 
 RecruitCardSlot SlotOf(std::span<const HeroType> candidates, size_t index, std::optional<HeroType> selected)
 {
@@ -98,8 +99,8 @@ void RecruitStage::BuildExtraChoice(Page& target, bool cardExpanded) const
     target.extraChoiceButton = RewardedAdUi::Button(*target.root, "RewardedExtraChoice", "看广告，多一个选择", area,
                                                     kit.Theme(), kit.GetFont(), true);
     target.extraChoiceButton->Clicked.Listen(clicks.extraChoice);
-    target.extraChoiceStatus =
-        kit.Text(*target.root, "ExtraChoiceStatus", "已增加一个选择", area, {24.0f, RecruitKit::Cream});
+    target.extraChoiceStatus = OutlineText(
+        kit.Text(*target.root, "ExtraChoiceStatus", "已增加一个选择", area, {24.0f, RecruitKit::Cream}), StatusOutline);
 }
 
 void RecruitStage::BuildExtraChoiceBadge(WidgetRect& card) const

@@ -84,7 +84,10 @@ protected:
         return {area.x, PageHeight - area.YMax()};
     }
     static Vec2 BodyOf(const std::string& card) { return CornerOf(card + "/BodyHitArea"); }
-    static RecruitCardPose PoseOf(std::string_view card) { return Get(card).Object().Get<RecruitCard>()->CurrentPose(); }
+    static RecruitCardPose PoseOf(std::string_view card)
+    {
+        return Get(card).Object().Get<RecruitCard>()->CurrentPose();
+    }
     static float AlphaOf(std::string_view graphic) { return Get(graphic).Object().Get<WidgetGraphic>()->GetColor().a; }
     size_t CardCount() const { return view->Object().GetAllInChildren<RecruitCard>().size(); }
 
@@ -283,7 +286,8 @@ TEST_F(RecruitViewTest, AFaultyOfferChangesNothing)
     Offer(ThreeHeroes);
     const std::pair<std::vector<HeroType>, std::string> cases[] = {
         {{Vera, IceMage}, "Recruitment expects three or four externally selected candidates."},
-        {{AllHeroTypes.begin(), AllHeroTypes.end()}, "Recruitment expects three or four externally selected candidates."},
+        {{AllHeroTypes.begin(), AllHeroTypes.end()},
+         "Recruitment expects three or four externally selected candidates."},
         {{Vera, IceMage, Vera}, "Candidates must be distinct known heroes."},
         {{Vera, IceMage, HeroType{9}}, "Candidates must be distinct known heroes."},
     };

@@ -95,7 +95,7 @@ TEST_F(ArtifactClock, DiscardingAContextDropsWhatWasPendingOnIt)
 TEST_F(ArtifactClock, AnEnemySummonedInMidFrameIsStruckByTheNextSegment)
 {
     Wear(PhantomDoubleBlade, 1);
-    engine->SegmentResolved.Listen([this](const ArtifactHitObservation& hit) {
+    engine->SegmentResolved.Listen([](const ArtifactHitObservation& hit) {
         if (hit.Segment == 0)
             SpawnDummy({4, 1});
     });

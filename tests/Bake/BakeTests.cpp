@@ -190,5 +190,19 @@ TEST(AtlasPackerTest, RegionsKeepTheirPixelsAndGuttersAndSpillOntoMorePages)
     EXPECT_EQ(atlas.regions.back().box.x, atlas.regions[5].box.x);
     EXPECT_EQ(atlas.regions.back().box.y, atlas.regions[5].box.y);
 }
+
+TEST_F(BakeTest, AFontHoldsTheCharactersOfTheCodeAndFailsOnOneItLacks)
+{
+    Source("F.typeface", R"({"file": "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "face": 2,
+                             "pixelsPerEm": 16, "spread": 2, "fonts": ["A"]})");
+    Source("../src/Shop.cpp", "金");
+    EXPECT_EQ(Bake(), 1);
+    EXPECT_THAT(ReadWholeFile(settings.resources / "A.font"), HasSubstr(fmt::format(":{},", int{U'金'})));
+
+    Source("../src/Shop.cpp", "金 and 金 again");
+    EXPECT_EQ(Bake(), 0);
+    Source("../src/Shop.cpp", "\U0001F600");
+    EXPECT_THAT(BakeContent(settings).errors, ElementsAre(HasSubstr("U+1F600")));
+}
 } // namespace
 } // namespace Keepstone

@@ -67,6 +67,17 @@ const Scenario QuickBuy("shop-quick-buy", [](Studio& studio) {
     PressAndShoot(studio, "BuyAndSynthesize", "shop-quick-buy-done");
 });
 
+const Scenario Inspectors("shop-inspectors", [](Studio& studio) {
+    const std::string record = "UI/VelmoorSentrelShopPages.json";
+    studio.files.Put("UI/ShippedPages.json", studio.files.Read(record).value_or(""));
+    studio.files.Put(record, R"({"include": "UI/ShippedPages", "RecruitHeroes": "UI/Shop/RecruitHeroes"})");
+    OpenFight(studio, 200);
+    Press(studio, "OpenRecruit");
+    Press(studio, "Catalog_FireMage");
+    studio.Shoot("shop-inspectors");
+    PressAndShoot(studio, "RecruitButton", "shop-deployment-tag");
+});
+
 const Scenario Items("shop-items", [](Studio& studio) {
     HeroUnit& hero = OpenFight(studio, 320);
     Wear(hero, EquipmentIds::EndlessBlade);

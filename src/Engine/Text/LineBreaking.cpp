@@ -7,7 +7,8 @@ namespace Keepstone
 namespace
 {
 
-constexpr std::u32string_view ClosingPunctuation = U"，。、；：！？）】》」』”’…％›,.;:!?)]%";
+/// With the signs that belong to the word before them, as in "攻击+15 · 攻速".
+constexpr std::u32string_view ClosingPunctuation = U"，。、；：！？）】》」』”’…％›·+/,.;:!?)]%";
 constexpr std::u32string_view OpeningPunctuation = U"（【《「『“‘‹([";
 
 /// Han characters, kana and the full-width forms: scripts that are written without spaces.

@@ -14,6 +14,10 @@ constexpr float BaselineDepth = 0.98f;
 
 /// Keeps a text from wrapping in a box that was sized to it, whatever rounding has done since.
 constexpr float FitTolerance = 0.01f;
+
+/// In Chinese a blank parts two phrases, so a line ends there if it keeps this share of its length.
+constexpr float ShortestLineAtBlank = 0.6f;
+
 constexpr int AutoSizeSteps = 6;
 constexpr StyledCharacter Ellipsis{U'…'};
 
@@ -140,15 +144,23 @@ TextLayout::Line TextLayout::FitLine(Pen pen, size_t begin, bool wrap) const
 {
     Line line{begin, begin};
     std::optional<Line> atLastBreak;
+    std::optional<Line> atLastBlank;
     for (; line.end < characters.size() && characters[line.end].code != U'\n'; ++line.end)
     {
         const StyledCharacter& character = characters[line.end];
         const bool mayEndHere = wrap && line.end > begin && !IsBlank(character.code);
         if (mayEndHere && CanBreakBetween(characters[line.end - 1].code, character.code))
+        {
             atLastBreak = line;
+            if (IsBlank(characters[line.end - 1].code))
+                atLastBlank = line;
+        }
         pen.Write(character);
         if (mayEndHere && pen.HasOverrun())
-            return atLastBreak.value_or(line);
+        {
+            const bool blankIsNear = atLastBlank && atLastBlank->width >= line.width * ShortestLineAtBlank;
+            return blankIsNear ? *atLastBlank : atLastBreak.value_or(line);
+        }
         line.width = pen.Width();
     }
     return line;

@@ -53,9 +53,11 @@ void HideAuthoredNotes(const SceneObject& content)
 void CompactPaginationSkin(ButtonWidget& button)
 {
     WidgetRect& rect = button.GetRect();
-    const Color color = button.TargetGraphic()->GetColor();
+    const auto& plate = RequirePart<ImageWidget>(rect.Object());
+    ImageWidget& skin =
+        CreateSolidRect(rect, "PaginationSkin", plate.GetColor(), Pinned(Anchor::Center, {}, {26.0f, 24.0f}));
+    skin.SetSliced(plate.GetSprite(), plate.PixelsPerUnitMultiplier());
     BlockPanel(rect);
-    ImageWidget& skin = CreateSolidRect(rect, "PaginationSkin", color, Pinned(Anchor::Center, {}, {26.0f, 24.0f}));
     skin.Object().SetAsFirstSibling();
     button.targetGraphic = skin;
 }

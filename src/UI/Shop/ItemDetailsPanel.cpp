@@ -2,9 +2,11 @@
 
 #include "Core/Equipment/ArtifactEquipmentRules.h"
 #include "Core/Equipment/EquipmentAuraRules.h"
+#include "Engine/Widgets/ScrollBarWidget.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Game/Heroes/HeroUnit.h"
 #include "Game/Run/GameManager.h"
+#include "UI/Kit/HudRoundedRectGraphic.h"
 #include "UI/Kit/RewardedAdUi.h"
 #include "UI/Kit/VelmoorSentrelRewardedAds.h"
 #include "UI/Shop/EquipmentDeck.h"
@@ -31,6 +33,24 @@ TextLabel& MoveLabel(const SceneObject& from, std::string_view name, WidgetRect&
     label.Object().SetParent(&to.Object());
     label.GetRect().PlaceFromTopLeft(area);
     return label;
+}
+
+/// In the margin beside the text: without it nothing tells that there is more to read.
+WidgetRect& CreateScrollBar(WidgetRect& content, ScrollView& view)
+{
+    constexpr float BarWidth = 7.0f;
+    const Rect area{ItemDetailsPanel::DescriptionWidth + 4.0f, DescriptionTop, BarWidth,
+                    ItemDetailsPanel::DescriptionHeight};
+    auto& track =
+        CreateRoundedRect(content, "ScrollTrack", HudPalette::InkGreen.WithAlpha(0.15f), BarWidth, OnPage(area));
+    track.rayCastTarget = true;
+    auto& bar = track.Object().Add<ScrollBarWidget>();
+    bar.view = view;
+    bar.handle =
+        CreateRoundedRect(track.GetRect(), "Handle", HudPalette::InkGreen.WithAlpha(0.7f), BarWidth, Stretched())
+            .GetRect();
+    bar.navigation = false;
+    return track.GetRect();
 }
 
 std::string_view NameOf(const HeroUnit& hero)
@@ -73,6 +93,7 @@ void ItemDetailsPanel::BuildTexts(WidgetRect& content, const SceneObject& deckCo
 
     description = CreateScrollArea(content, "ItemDescriptionScroll", "Content",
                                    {0.0f, DescriptionTop, DescriptionWidth, DescriptionHeight}, ScrollSensitivity);
+    scrollBar = CreateScrollBar(content, *description);
     selectedStats = MoveLabel(deckContent, "SelectedStats", *description->content,
                               {0.0f, 0.0f, DescriptionWidth, DescriptionHeight});
     selectedStats->style.fontSize = 18.0f;
@@ -172,6 +193,7 @@ void ItemDetailsPanel::FitToText(bool withAdOffer)
     selectedStats->GetRect().sizeDelta.y = textHeight;
     description->content->sizeDelta.y = textHeight;
     description->Viewport().sizeDelta.y = shownHeight;
+    SetShown(*scrollBar, textHeight > shownHeight);
 
     float y = DescriptionTop + shownHeight + GapBelowDescription;
     artifactAdButton->GetRect().anchoredPosition.y = -y;

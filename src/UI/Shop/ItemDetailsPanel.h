@@ -41,6 +41,7 @@ private:
     VelmoorSentrelRuntimeShop& shop;
     Handle<WidgetRect> root;
     Handle<ScrollView> description;
+    Handle<WidgetRect> scrollBar;
     Handle<TextLabel> selectedLabel;
     Handle<TextLabel> selectedName;
     Handle<TextLabel> selectedStats;

@@ -15,14 +15,16 @@ namespace
 {
 
 constexpr Vec2 PanelSize{620.0f, 760.0f};
-constexpr Vec2 PanelPosition{24.0f, 0.0f};
+
+/// Right of the HUD's navigation buttons, which stay on top of everything and would hide the title.
+constexpr Vec2 PanelPosition{324.0f, 0.0f};
 constexpr float Margin = 32.0f;
 constexpr float LineWidth = PanelSize.x - 2.0f * Margin;
 constexpr Rect BodyArea{0.0f, 116.0f, LineWidth, 428.0f};
 constexpr float MainButtonHeight = 58.0f;
 constexpr FontSizeRange ButtonFontSize{17.0f, 22.0f};
 
-/// The panel keeps clear of the status bar and the deck, and within the left half of the canvas.
+/// The panel keeps clear of the status bar and the deck, and is less than half as wide as the canvas.
 constexpr Vec2 ReservedRoom{48.0f, 360.0f};
 constexpr float SmallestScale = 0.35f;
 constexpr float LargestMobileScale = 1.08f;

@@ -59,7 +59,10 @@ void RecruitInspectorPage::Refresh()
     footer->Print("本次招募 {} · 已招募 {}", price, run.OwnedHeroTypes().size());
     for (const Inspector& inspector : inspectors)
     {
-        inspector.price->Print("本次招募：{}", price);
+        if (cost > 0)
+            inspector.price->Print("本次招募：{} 金币", cost);
+        else
+            inspector.price->SetText("本次招募：免费");
         inspector.hint->SetText(affordable ? "招募后拖动部署" : "金币不足");
         inspector.recruit->interactable = affordable;
     }

@@ -1,6 +1,7 @@
 #include "UI/Shop/ShopWidgetKit.h"
 
 #include "Art/VelmoorSentrelIconResolver.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Widgets/ClipMask.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "UI/Kit/EquipmentSlotFrame.h"
@@ -16,6 +17,7 @@ constexpr float MaxShrink = 3.0f;
 constexpr float SmallestFontSize = 14.0f;
 constexpr float SmallButtonFontSize = 20.0f;
 constexpr float ActionFontSize = 17.0f;
+constexpr std::string_view SmallButtonSprite = "UI/Shop/Card";
 constexpr Color SmallButtonColor = Color::FromBytes(209, 186, 135, 160);
 
 } // namespace
@@ -45,7 +47,9 @@ ButtonWidget& ShopWidgetKit::SmallButton(WidgetRect& parent, std::string name, s
                                          const Rect& area) const
 {
     WidgetRect& rect = CreateEmptyRect(parent, std::move(name), OnPage(area));
-    BlockPanel(rect).SetColor(SmallButtonColor);
+    ImageWidget& plate = BlockPanel(rect);
+    plate.SetColor(SmallButtonColor);
+    plate.SetSliced(LoadAsset<Sprite>(SmallButtonSprite), 1.0f);
     TextLabel& label = NewText(rect, "Label", Rect::FromMinMax({}, area.Size()), SmallButtonFontSize, text);
     label.style.alignment = TextAlignment::MiddleCenter;
     return rect.Object().Add<ButtonWidget>();

@@ -97,7 +97,7 @@ void BakeFonts(const std::string& page, const nlohmann::json& source, const Char
     std::vector<RenderedGlyph> glyphs;
     for (const char32_t character : characters)
         glyphs.push_back(typeface.Render(character));
-    std::ranges::stable_sort(glyphs, std::greater(), [](const RenderedGlyph& glyph) { return glyph.field.height; });
+    std::ranges::sort(glyphs, {}, [](const auto& glyph) { return std::pair(-glyph.field.height, glyph.character); });
 
     const std::vector<PixelBox> boxes = PlaceInRows(glyphs);
     output.WriteResource(page + ".png", DrawPage(glyphs, boxes).EncodeAlphaPng());

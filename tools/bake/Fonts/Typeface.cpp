@@ -9,7 +9,8 @@ namespace Keepstone
 {
 namespace
 {
-constexpr float FixedPointOne = 65536.0f;
+/// The advance comes in the font's own units, in which a Han character is exactly one em wide.
+constexpr FT_Int32 LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_RENDER | FT_LOAD_LINEAR_DESIGN;
 
 Raster CopyField(const FT_Bitmap& source)
 {
@@ -53,13 +54,13 @@ Typeface::Typeface(const TypefaceSettings& settings)
 RenderedGlyph Typeface::Render(char32_t character)
 {
     const FT_UInt index = FT_Get_Char_Index(face.get(), character);
-    if (index == 0 || FT_Load_Glyph(face.get(), index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0)
+    if (index == 0 || FT_Load_Glyph(face.get(), index, LoadFlags) != 0)
         throw BakeError("the font has no glyph for U+{:04X}", static_cast<unsigned>(character));
 
     FT_GlyphSlot slot = face->glyph;
     RenderedGlyph glyph;
     glyph.character = character;
-    glyph.advance = static_cast<float>(slot->linearHoriAdvance) / FixedPointOne;
+    glyph.advance = static_cast<float>(slot->linearHoriAdvance * face->size->metrics.x_ppem) / face->units_per_EM;
     if (slot->bitmap.width == 0 || slot->bitmap.rows == 0)
         return glyph;
 

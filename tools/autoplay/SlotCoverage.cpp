@@ -44,7 +44,7 @@ std::vector<SlotCoverage> RankFreeSlots(const GameManager& run, float range)
         for (const std::vector<Vec3>& route : run.BattlePaths())
             coverage.share += ShareOfLapInRange(route, slot->Position(), range) / routeCount;
     }
-    std::ranges::stable_sort(ranking, std::greater{}, &SlotCoverage::share);
+    std::ranges::sort(ranking, {}, [](const SlotCoverage& entry) { return std::pair(-entry.share, entry.slot->Id()); });
     return ranking;
 }
 

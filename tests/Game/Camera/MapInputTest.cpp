@@ -252,6 +252,7 @@ TEST_F(MapInputTest, ADragEndsWithoutPlacingWhenTheGameIsInterrupted)
 TEST_F(MapInputTest, TheMousesReleaseEndsOnlyADragThatNoWidgetOwns)
 {
     run.BuyHero(HeroType::Vera);
+    TheWorld().battlefield.GenerateSlotsFromArea({2, 2, 2, 2}, 2.0f);
     const Vec2 slot = ScreenPointOf({3, 3});
     run.BeginHeroDrag(HeroType::Vera, true);
     Click(slot);

@@ -20,9 +20,15 @@ WaveQueue::WaveQueue(const RunContent& content, int waveNumber)
     if (wave.finalWave || holdsBoss || content.MiniBossStageAfter(waveNumber) != nullptr)
         return;
 
-    std::ranges::stable_sort(entries, std::greater{}, [&](const WaveSpawnEntry& entry) {
+    // An insertion sort, so that groups of equal speed keep their authored order.
+    const auto speedOf = [&](const WaveSpawnEntry& entry) {
         return content.CreateEnemy(entry.enemyType, waveNumber, TrialOverride::Allowed)->moveSpeed;
-    });
+    };
+    for (auto next = entries.begin(); next != entries.end(); ++next)
+    {
+        const auto place = std::ranges::upper_bound(entries.begin(), next, speedOf(*next), std::greater{}, speedOf);
+        std::rotate(place, next, next + 1);
+    }
 }
 
 std::optional<EnemyType> WaveQueue::Advance(float deltaTime)

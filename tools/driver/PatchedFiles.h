@@ -19,6 +19,14 @@ public:
     void Put(const std::string& name, std::string bytes) { changes[name] = std::move(bytes); }
     void Remove(const std::string& name) { changes[name] = std::nullopt; }
 
+    /// Leaves the JSON document at a resource path as it is, but for one of its top-level fields.
+    void RemoveField(const std::string& path, const std::string& field)
+    {
+        const std::string original = path + "Before" + field;
+        Put(original + ".json", Read(path + ".json").value());
+        Put(path + ".json", R"({"include": ")" + original + R"(", ")" + field + R"(": null})");
+    }
+
     std::optional<std::string> Read(const std::string& name) const override
     {
         const auto change = changes.find(name);

@@ -156,7 +156,7 @@ const Scenario CodeBuiltHeroPanel("fallback-hero-panel", [](Studio& studio) {
 });
 
 const Scenario ImmediateMode("fallback-immediate", [](Studio& studio) {
-    studio.files.Put("UI/SelectedHeroPanel.json", R"({"components": {"WidgetRect": {}, "SelectedHeroPanelView": {}}})");
+    studio.files.RemoveField("UI/VelmoorSentrelShopPages", "DeploymentTag");
     HeroUnit& hero = OpenFight(studio);
     Battle().BuyHero(HeroType::IceMage);
     GiveItem(EquipmentIds::Dagger);

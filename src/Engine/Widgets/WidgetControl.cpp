@@ -55,7 +55,7 @@ void WidgetControl::OnDisable()
     pressed = false;
     shownState.reset();
     WidgetGraphic* target = TargetGraphic();
-    if (target != nullptr && transition == ControlTransition::ColorTint)
+    if (target != nullptr && transition != ControlTransition::None)
         target->tint = Color::White();
     if (target != nullptr && transition == ControlTransition::SpriteSwap)
         SwapSprite(*target, nullptr);
@@ -66,10 +66,16 @@ void WidgetControl::OnLateFrame()
     WidgetGraphic* target = transition != ControlTransition::None ? TargetGraphic() : nullptr;
     if (target == nullptr)
         return;
+    const ControlState state = State();
     if (transition == ControlTransition::ColorTint)
-        ShowTint(*target, State());
-    else
-        SwapSprite(*target, sprites[State()]);
+    {
+        ShowTint(*target, state);
+        return;
+    }
+
+    // A locked control must look locked, even with no sprite for it.
+    SwapSprite(*target, sprites[state]);
+    target->tint = state == ControlState::Disabled && !sprites.disabled ? tints.disabled : Color::White();
 }
 
 /// A control that has just appeared takes its tint at once.

@@ -92,8 +92,7 @@ class ImmediateHudTest : public HudTest
 protected:
     GameManager& StartWithoutHud()
     {
-        files.Put("UI/VelmoorSentrelShopPages.json", R"({"include": "ShippedPages", "DeploymentTag": null})");
-        files.Put("ShippedPages.json", PatchedFiles().Read("UI/VelmoorSentrelShopPages.json").value());
+        files.RemoveField("UI/VelmoorSentrelShopPages", "DeploymentTag");
         log.ExpectError("Missing shared DeploymentTag prefab reference.");
         return StartHud();
     }

@@ -199,6 +199,18 @@ TEST_F(KitGraphicsTest, PanelNameChoosesSpriteAndRivets)
     EXPECT_NE(HudWidgetKit(nullptr).CreateFramedPanel(canvas, "Gold", {}).Object().FindChild("Paper"), nullptr);
 }
 
+TEST_F(KitGraphicsTest, LockedButtonIsTintedOnlyWhenThereIsNoSpriteForIt)
+{
+    for (const bool themed : {true, false})
+    {
+        const HudWidgetKit kit(themed ? VelmoorSentrelUiTheme::LoadShipped() : nullptr);
+        ButtonWidget& button = kit.CreateButton(canvas, "Button", "", {}, {});
+        button.interactable = false;
+        Step();
+        EXPECT_EQ(button.targetGraphic->tint, themed ? Color::White() : HudPalette::Disabled.WithAlpha(0.8f));
+    }
+}
+
 TEST_F(KitGraphicsTest, PortraitsFitTheirViewportAndDoNotDrift)
 {
     WidgetRect& viewport = CreateEmptyRect(canvas, "Viewport", Pinned(Anchor::Center, {}, {120, 120}));

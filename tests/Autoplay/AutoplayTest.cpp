@@ -26,8 +26,17 @@ TEST_F(AutoplayTest, TheExpertWinsThroughEveryStage)
 {
     StartBattle();
     const AutoplayResult result = Autoplayer(*this, {.firstHero = HeroType::SwordSaint}).PlayToEnd();
-    EXPECT_THAT(result.ToJson(), ContainsRegex(R"(^\{"outcome":"victory","wave":25,"seconds":[0-9.]+,)"
-                                               R"("bossSeconds":[0-9.]+,"peakPressure":[0-9]+,"digest":"\w{16}"\}$)"));
+    EXPECT_THAT(result.ToJson(),
+                ContainsRegex(R"(^\{"outcome":"victory","wave":25,"seconds":[0-9.]+,"bossSeconds":[0-9.]+,)"
+                              R"re("peakPressure":[0-9]+,"miniBoss":"(killed|survived)","artifactStage":[0-3],)re"
+                              R"("heroes":[0-9]+,"digest":"\w{16}","waves":\[\{"wave":1,"start":[0-9.]+,)"
+                              R"("gold":[0-9]+,"earned":[0-9]+,"pressure":[0-9]+,"peak":[0-9]+\},.*\{"wave":25,)"));
+    ASSERT_EQ(result.waves.size(), 25u);
+    for (size_t index = 1; index < result.waves.size(); ++index)
+    {
+        EXPECT_EQ(result.waves[index].wave, result.waves[index - 1].wave + 1);
+        EXPECT_LE(result.waves[index].peakPressure, result.peakPressure);
+    }
     EXPECT_EQ(Battle().Heroes().front()->def->heroType, HeroType::SwordSaint);
     EXPECT_EQ(log.Count("[GoldStage] Settlement complete"), 3u);
     EXPECT_EQ(log.Count("[MiniBoss] Countdown complete"), 1u);

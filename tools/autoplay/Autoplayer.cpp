@@ -1,5 +1,6 @@
 #include "autoplay/Autoplayer.h"
 
+#include "Core/Equipment/ArtifactEquipmentRules.h"
 #include "Engine/Base/Format.h"
 #include "Game/Run/GameManager.h"
 #include "driver/GameDriver.h"
@@ -14,14 +15,43 @@ namespace
 
 constexpr float LongestRunSeconds = 4.0f * 60.0f * 60.0f;
 
+std::string_view MiniBossText(MiniBossOutcome outcome)
+{
+    switch (outcome)
+    {
+    case MiniBossOutcome::Killed:
+        return "killed";
+    case MiniBossOutcome::Survived:
+        return "survived";
+    case MiniBossOutcome::Unmet:
+        break;
+    }
+    return "unmet";
+}
+
+int HighestArtifactStage(const GameManager& run)
+{
+    int stage = 0;
+    for (const EquippedItemPtr& item : run.EnumerateOwnedEquipment())
+        stage = std::max(stage, ArtifactEquipmentRules::GetStage(item));
+    return stage;
+}
+
 } // namespace
 
 std::string AutoplayResult::ToJson() const
 {
-    return fmt::format(
-        R"({{"outcome":"{}","wave":{},"seconds":{},"bossSeconds":{},"peakPressure":{},"digest":"{:016x}"}})",
-        victory ? "victory" : "defeat", wave, Format::Fixed(seconds, 2), Format::Fixed(bossSeconds, 2), peakPressure,
-        digest);
+    std::string waveList;
+    for (const WaveRecord& record : waves)
+    {
+        waveList += fmt::format(R"({}{{"wave":{},"start":{},"gold":{},"earned":{},"pressure":{},"peak":{}}})",
+                                waveList.empty() ? "" : ",", record.wave, Format::Fixed(record.startSeconds, 2),
+                                record.goldAtStart, record.goldEarned, record.pressureAtStart, record.peakPressure);
+    }
+    return fmt::format(R"({{"outcome":"{}","wave":{},"seconds":{},"bossSeconds":{},"peakPressure":{},)"
+                       R"("miniBoss":"{}","artifactStage":{},"heroes":{},"digest":"{:016x}","waves":[{}]}})",
+                       victory ? "victory" : "defeat", wave, Format::Fixed(seconds, 2), Format::Fixed(bossSeconds, 2),
+                       peakPressure, MiniBossText(miniBoss), artifactStage, heroes, digest, waveList);
 }
 
 Autoplayer::Autoplayer(GameDriver& gameDriver, const AutoplayOptions& options)
@@ -39,11 +69,40 @@ Autoplayer::Autoplayer(GameDriver& gameDriver, const AutoplayOptions& options)
 void Autoplayer::Step()
 {
     strategy->Act(*run);
+    const int goldBeforeFrame = run->Gold();
     driver.Step(1, frameTime);
 
     digest.Fold(*run);
-    peakPressure = std::max(peakPressure, run->GetMonsterPressure());
+    Record(goldBeforeFrame);
+}
+
+void Autoplayer::Record(int goldBeforeFrame)
+{
+    const int pressure = run->GetMonsterPressure();
+    peakPressure = std::max(peakPressure, pressure);
     bossSeconds = std::max(bossSeconds, run->BossBattleElapsed());
+
+    if (const int wave = run->CurrentWaveNumber(); wave > 0 && (waves.empty() || waves.back().wave != wave))
+        waves.push_back({wave, run->Elapsed(), run->Gold(), 0, pressure, pressure});
+    if (!waves.empty())
+    {
+        WaveRecord& record = waves.back();
+        record.goldEarned += std::max(run->Gold() - goldBeforeFrame, 0);
+        record.peakPressure = std::max(record.peakPressure, pressure);
+    }
+
+    // The stage outlives a boss that dies in time, and one that outlives the stage stays on the road.
+    if (run->IsMiniBossStageActive())
+    {
+        if (run->ActiveMiniBoss() != nullptr)
+            miniBossSeen = true;
+        else if (miniBossSeen && miniBoss == MiniBossOutcome::Unmet)
+            miniBoss = MiniBossOutcome::Killed;
+    }
+    else if (miniBossSeen && miniBoss == MiniBossOutcome::Unmet)
+        miniBoss = MiniBossOutcome::Survived;
+
+    artifactStage = std::max(artifactStage, HighestArtifactStage(*run));
 }
 
 bool Autoplayer::PlayUntil(const std::function<bool(const GameManager&)>& condition)
@@ -67,7 +126,16 @@ AutoplayResult Autoplayer::PlayToEnd()
 
 AutoplayResult Autoplayer::Result() const
 {
-    return {run->Victory(), run->CurrentWaveNumber(), run->Elapsed(), bossSeconds, peakPressure, digest.Value()};
+    return {.victory = run->Victory(),
+            .wave = run->CurrentWaveNumber(),
+            .seconds = run->Elapsed(),
+            .bossSeconds = bossSeconds,
+            .peakPressure = peakPressure,
+            .miniBoss = miniBoss,
+            .artifactStage = artifactStage,
+            .heroes = static_cast<int>(run->Heroes().size()),
+            .digest = digest.Value(),
+            .waves = waves};
 }
 
 } // namespace Keepstone

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Keepstone
 {
@@ -26,6 +27,24 @@ struct AutoplayOptions
     int framesPerSecond = 60;
 };
 
+/// How one wave went, from its start to the start of the next or the end of the run.
+struct WaveRecord
+{
+    int wave = 0;
+    float startSeconds = 0.0f;
+    int goldAtStart = 0;
+    int goldEarned = 0; ///< By kills, stages and sales; spending is not subtracted.
+    int pressureAtStart = 0;
+    int peakPressure = 0;
+};
+
+enum class MiniBossOutcome
+{
+    Unmet,
+    Killed,   ///< Within its time.
+    Survived, ///< Its time ran out.
+};
+
 struct AutoplayResult
 {
     bool victory = false;
@@ -33,7 +52,11 @@ struct AutoplayResult
     float seconds = 0.0f; ///< On the run clock.
     float bossSeconds = 0.0f;
     int peakPressure = 0;
+    MiniBossOutcome miniBoss = MiniBossOutcome::Unmet;
+    int artifactStage = 0; ///< The highest that any artifact reached.
+    int heroes = 0;
     uint64_t digest = 0;
+    std::vector<WaveRecord> waves;
 
     /// One line.
     std::string ToJson() const;
@@ -56,6 +79,8 @@ public:
     AutoplayResult Result() const;
 
 private:
+    void Record(int goldBeforeFrame);
+
     GameDriver& driver;
     Handle<GameManager> run;
     std::unique_ptr<Strategy> strategy;
@@ -63,6 +88,10 @@ private:
     RunDigest digest;
     float bossSeconds = 0.0f;
     int peakPressure = 0;
+    MiniBossOutcome miniBoss = MiniBossOutcome::Unmet;
+    bool miniBossSeen = false;
+    int artifactStage = 0;
+    std::vector<WaveRecord> waves;
 };
 
 } // namespace Keepstone

@@ -34,9 +34,12 @@ bool CasualStrategy::TryFulfilWish(GameManager& run)
 
 void CasualStrategy::MakeWish(const GameManager& run)
 {
+    // A small army looks thin, so it is the first thing a newcomer adds to; later upgrades are what it sees most.
+    constexpr int SmallArmy = 3;
+    constexpr Wish EarlyOdds[] = {Wish::Hero, Wish::Hero, Wish::Item, Wish::Upgrade, Wish::Upgrade};
     constexpr Wish Odds[] = {Wish::Hero,    Wish::Item,    Wish::Item,    Wish::Upgrade,
                              Wish::Upgrade, Wish::Upgrade, Wish::Upgrade, Wish::Upgrade};
-    wish = dice.AnyOf(Odds);
+    wish = std::ssize(run.Heroes()) < SmallArmy ? dice.AnyOf(EarlyOdds) : dice.AnyOf(Odds);
     wishedHero = dice.AnyOf(run.Heroes());
     wishedItem = dice.AnyOf(run.ShopEquipment());
 }

@@ -27,7 +27,7 @@ private:
     bool TryFulfilWish(GameManager& run);
     void MakeWish(const GameManager& run);
 
-    Wish wish = Wish::Hero;
+    Wish wish = Wish::Upgrade; ///< Of no hero yet, so that the first decision makes a wish.
     Handle<HeroUnit> wishedHero;
     EquipmentDefinitionPtr wishedItem;
 };

@@ -107,9 +107,14 @@ TEST_F(FinalWaveTest, TheHardLimitLosesTheRunAndTheSummaryTellsTheFight)
 {
     Balance().finalWave = {2.0f, 1.0f, true, 3.0f, {{0.0f, 1.0f, 1, 0, 0, 0}}};
     Balance().boss.enrageAfter = 1.0f;
+    for (EnemyBalanceEntry& entry : Balance().enemies)
+    {
+        if (entry.type == "Boss")
+            entry.pressure = 10;
+    }
     SpawnDummy({50, 50}).countValue = 7;
     EnemyUnit& boss = AwaitBoss();
-    boss.countValue = 10;
+    ASSERT_EQ(boss.countValue, 10);
     StepSeconds(1);
     EXPECT_NEAR(run.BossHardTimeRemaining(), 2.0f, 0.05f);
 

@@ -1,4 +1,5 @@
-// Lets the leak checker tell the game's leaks from those of the graphics driver and the desktop's message bus.
+// Lets the leak checker tell the game's leaks from those of the graphics driver, the desktop's message bus and the
+// font configuration that the picture baker's SVG library loads once and keeps.
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
 
@@ -10,7 +11,8 @@ extern "C" int dlclose(void*)
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1\n";
+    return "leak:libdbus-1\n"
+           "leak:libfontconfig\n";
 }
 
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

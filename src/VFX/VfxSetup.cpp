@@ -1,7 +1,9 @@
 #include "VFX/VfxSetup.h"
 
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Game/Heroes/HeroUnit.h"
 #include "Game/Presentation/HeroEffects.h"
 #include "Game/Presentation/Presentation.h"
 #include "Game/Presentation/RunEffects.h"
@@ -12,6 +14,12 @@
 #include "VFX/Equipment/EquipmentVfxPresenter.h"
 #include "VFX/Feedback/DamageNumberPool.h"
 #include "VFX/Feedback/EnemyHitFeedback.h"
+#include "VFX/Projectiles/RangedProjectileVfx.h"
+#include "VFX/Projectiles/VisualEffects.h"
+#include "VFX/Skills/FlowingKnightSlashVfx.h"
+#include "VFX/Skills/HeroSkillVfxLifetime.h"
+#include "VFX/Skills/HeroSkillVfxPlayer.h"
+#include "VFX/Skills/PhantomArrowRainVfx.h"
 #include "VFX/Units/DetailedHeroOutline.h"
 #include "VFX/Units/GoldCoinAnimation.h"
 
@@ -64,7 +72,54 @@ class ShownHeroEffects final : public HeroEffects
     {
         DetailedHeroOutline::Apply(hero, renderer, type);
     }
+
+    bool PlaySkill(HeroActiveKind skill, HeroUnit& caster, Vec3 position) override
+    {
+        return HeroSkillVfxPlayer::Play(skill, &caster.Object(), position);
+    }
+
+    bool PlaySwordWave(Vec3 position, float radius) override
+    {
+        return HeroSkillVfxPlayer::PlaySwordWave(position, radius);
+    }
+
+    ArrowRainEffect* PlayArrowRain(HeroUnit& caster, Vec3 center, float radius, float duration, int contextId) override
+    {
+        return PhantomArrowRainVfx::Play(caster, center, radius, duration, contextId);
+    }
+
+    void PlayFlowingSlash(HeroUnit& hero, Vec3 position, int strikeIndex, bool chase, int contextId) override
+    {
+        FlowingKnightSlashVfx::Play(hero, position, strikeIndex, chase, contextId);
+    }
+
+    void AdvanceFlowingSlashes(HeroUnit& hero, float delta) override { FlowingKnightSlashVfx::AdvanceFor(hero, delta); }
+    void StopFlowingSlashes(HeroUnit& hero) override { FlowingKnightSlashVfx::StopFor(hero); }
+
+    ProjectileFlight* AttachFlight(SceneObject& carrier, RangedProjectileStyle style, int contextId,
+                                   Vec3 destination) override
+    {
+        return RangedProjectileVfx::Attach(carrier, style, contextId, destination);
+    }
+
+    void StopEmitters(SceneObject& carrier) override
+    {
+        carrier.ForEachInChildren<ParticleSystem>(Search::IncludeInactive,
+                                                  [](ParticleSystem& system) { system.StopEmitting(); });
+    }
+
+    void Explosion(Vec3 position, float scale) override { VisualEffects::Explosion(position, scale); }
+    void Slash(Vec3 position, float scale) override { VisualEffects::Slash(position, scale); }
+    void Projectile(const SpriteProjectile& projectile) override { VisualEffects::Projectile(projectile); }
 };
+
+void ResetEffectCaches()
+{
+    GoldCoinAnimation::ResetCache();
+    HeroSkillVfxPlayer::ResetCache();
+    PhantomArrowRainVfx::ResetCache();
+    RangedProjectileVfx::ResetCache();
+}
 
 } // namespace
 
@@ -73,12 +128,16 @@ void RegisterVfxComponents()
     RegisterComponent<AuraFootprintView>("AuraFootprintView");
     RegisterComponent<EquipmentVfxClip>("EquipmentVfxClip");
     RegisterComponent<EquipmentVfxPlayer>("EquipmentVfxPlayer");
+    RegisterComponent<FlowingKnightSlashVfx>("FlowingKnightSlashVfx");
+    RegisterComponent<HeroSkillVfxLifetime>("HeroSkillVfxLifetime");
+    RegisterComponent<PhantomArrowRainVfx>("PhantomArrowRainVfx");
+    RegisterComponent<RangedProjectileVfx>("RangedProjectileVfx");
 }
 
 void SetUpVfx(Runtime& runtime)
 {
     RegisterVfxComponents();
-    runtime.BeforeFirstScene.Listen(GoldCoinAnimation::ResetCache);
+    runtime.BeforeFirstScene.Listen(ResetEffectCaches);
     Presentation::Install(std::make_unique<ShownRunEffects>());
     Presentation::Install(std::make_unique<ShownEnemyEffects>());
     Presentation::Install(std::make_unique<ShownHeroEffects>());

@@ -2,6 +2,7 @@
 #include "Core/Equipment/ArtifactEquipmentRules.h"
 #include "Core/Equipment/EquipmentAuraRules.h"
 #include "Engine/Render/Camera.h"
+#include "VFX/Projectiles/RangedProjectileVfx.h"
 #include "autoplay/Autoplayer.h"
 #include "driver/ShownClips.h"
 #include "driver/Staging.h"
@@ -112,6 +113,46 @@ const Scenario Items("effects-items", [](Studio& studio) {
     studio.StepSeconds(6.0f);
     AwaitClip(studio, "hand_axe");
     studio.Shoot("effects-items");
+});
+
+/// Whether a projectile has flown for a while; melee heroes have none.
+bool ArrowHalfway()
+{
+    constexpr float Flown = 0.07f;
+    return std::ranges::any_of(World::Get().FindAll<RangedProjectileVfx>(), [](const RangedProjectileVfx* flight) {
+        return !flight->impactOnly && flight->Elapsed() > Flown;
+    });
+}
+
+/// Each hero's attack in flight, then its skill at its fullest: seconds after the cast.
+const Scenario HeroAttacksAndSkills("effects-heroes", [](Studio& studio) {
+    constexpr float AttackMoment = 1.0f;
+    constexpr float LongestWaitForShot = 1.5f;
+    constexpr float LongestWaitForCast = 6.0f;
+    const std::pair<HeroType, float> moments[] = {
+        {HeroType::PhantomArcher, 0.68f}, {HeroType::RicochetArcher, 0.18f}, {HeroType::Vera, 0.12f},
+        {HeroType::SwordSaint, 0.6f},     {HeroType::SwordSoul, 0.3f},       {HeroType::Earthshaker, 0.26f},
+        {HeroType::FireMage, 0.6f},       {HeroType::IceMage, 0.2f},         {HeroType::ThunderMage, 0.08f},
+    };
+    for (const auto& [type, skillMoment] : moments)
+    {
+        const Vec2 road = OpenField(studio);
+        LineUpEnemies(road - Vec2(2.5f, 0.0f), 5);
+        HeroUnit& hero = DeployHero(type, Beside(road, 2));
+        const std::string name(ToString(type));
+        studio.StepSeconds(AttackMoment);
+        for (float waited = 0.0f; !ArrowHalfway() && waited < LongestWaitForShot; waited += Studio::FrameTime)
+            studio.Step();
+        studio.Shoot("effects-hero-" + name + "-attack");
+
+        hero.currentMana = hero.MaxMana();
+        const int casts = hero.ActiveCastCount();
+        for (float waited = 0.0f; hero.ActiveCastCount() == casts && waited < LongestWaitForCast;
+             waited += Studio::FrameTime)
+            studio.Step();
+        studio.StepSeconds(skillMoment);
+        studio.Shoot("effects-hero-" + name + "-skill");
+    }
 });
 
 const Scenario WholeRun("effects-run", [](Studio& studio) {

@@ -61,16 +61,17 @@ photograph() {
     ((shot == 1)) || difference=$(compare -metric AE -fuzz 10% "$previous" "$work/$shot.png" null: 2>&1 || true)
 }
 
-# Waits for the first frames, the HUD included, to be drawn.
-sleep 3
+# The first frames, the HUD among them, may take a while on a busy machine: wait until the picture holds still.
 xdotool mousemove --window "$window" 480 270
 photograph
+for _ in {1..60}; do
+    photograph
+    ((difference == 0)) && break
+done
+((difference == 0)) || fail "the view changes by itself: $difference pixels"
+
 pixels=$((960 * 540))
 changed() { (($1 * 5 > pixels)); }
-
-photograph
-still=$difference
-((still * 50 < pixels)) || fail "the view changes by itself: $still pixels"
 
 xdotool click 4
 photograph

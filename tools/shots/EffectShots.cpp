@@ -3,6 +3,7 @@
 #include "Core/Equipment/EquipmentAuraRules.h"
 #include "Engine/Render/Camera.h"
 #include "VFX/Projectiles/RangedProjectileVfx.h"
+#include "VFX/Skills/HeroSkillVfxLifetime.h"
 #include "autoplay/Autoplayer.h"
 #include "driver/ShownClips.h"
 #include "driver/Staging.h"
@@ -124,17 +125,27 @@ bool ArrowHalfway()
     });
 }
 
-/// Each hero's attack in flight, then its skill at its fullest: seconds after the cast.
+/// Each hero's attack in flight, then its skill at one or two moments: seconds after the cast.
 const Scenario HeroAttacksAndSkills("effects-heroes", [](Studio& studio) {
     constexpr float AttackMoment = 1.0f;
     constexpr float LongestWaitForShot = 1.5f;
     constexpr float LongestWaitForCast = 6.0f;
-    const std::pair<HeroType, float> moments[] = {
-        {HeroType::PhantomArcher, 0.68f}, {HeroType::RicochetArcher, 0.18f}, {HeroType::Vera, 0.12f},
-        {HeroType::SwordSaint, 0.6f},     {HeroType::SwordSoul, 0.3f},       {HeroType::Earthshaker, 0.26f},
-        {HeroType::FireMage, 0.6f},       {HeroType::IceMage, 0.2f},         {HeroType::ThunderMage, 0.08f},
+    const struct
+    {
+        HeroType type;
+        std::vector<float> moments;
+    } heroes[] = {
+        {HeroType::PhantomArcher, {0.45f, 0.63f}},
+        {HeroType::RicochetArcher, {0.18f}},
+        {HeroType::Vera, {0.12f}},
+        {HeroType::SwordSaint, {0.6f}},
+        {HeroType::SwordSoul, {0.3f}},
+        {HeroType::Earthshaker, {0.26f, 1.22f}},
+        {HeroType::FireMage, {0.6f}},
+        {HeroType::IceMage, {0.2f}},
+        {HeroType::ThunderMage, {0.08f}},
     };
-    for (const auto& [type, skillMoment] : moments)
+    for (const auto& [type, moments] : heroes)
     {
         const Vec2 road = OpenField(studio);
         LineUpEnemies(road - Vec2(2.5f, 0.0f), 5);
@@ -150,9 +161,36 @@ const Scenario HeroAttacksAndSkills("effects-heroes", [](Studio& studio) {
         for (float waited = 0.0f; hero.ActiveCastCount() == casts && waited < LongestWaitForCast;
              waited += Studio::FrameTime)
             studio.Step();
-        studio.StepSeconds(skillMoment);
-        studio.Shoot("effects-hero-" + name + "-skill");
+        float shown = 0.0f;
+        for (size_t index = 0; index < moments.size(); ++index)
+        {
+            studio.StepSeconds(moments[index] - shown);
+            shown = moments[index];
+            studio.Shoot(fmt::format("effects-hero-{}-skill{}", name, index == 0 ? "" : fmt::format("-{}", index + 1)));
+        }
     }
+});
+
+/// The sword saint's shockwave, which some of its strikes send out.
+const Scenario SwordWave("effects-sword-wave", [](Studio& studio) {
+    constexpr int LongestWait = 60 * 20;
+    constexpr float Grown = 0.1f;
+    const Vec2 road = OpenField(studio);
+    LineUpEnemies(road - Vec2(1.0f, 0.0f), 4);
+    DeployHero(HeroType::SwordSaint, road + Vec2(1.0f, 1.2f));
+    const auto waving = [] {
+        return std::ranges::any_of(
+            World::Get().FindAll<HeroSkillVfxLifetime>(),
+            [](const HeroSkillVfxLifetime* effect) { return effect->Object().Name() == "VFX_SwordSaint_SwordWave"; });
+    };
+    for (int frame = 0; !waving(); ++frame)
+    {
+        if (frame == LongestWait)
+            throw std::runtime_error("The sword saint sent no wave.");
+        studio.Step();
+    }
+    studio.StepSeconds(Grown);
+    studio.Shoot("effects-sword-wave");
 });
 
 const Scenario WholeRun("effects-run", [](Studio& studio) {

@@ -42,10 +42,11 @@ Cache& Cached()
 }
 
 /// Keeps what loaded; a miss stays empty, so that it is tried again.
-const Template* LoadInto(Asset<Template>& slot, std::string_view path)
+template <typename Path>
+const Template* LoadInto(Asset<Template>& slot, Path path)
 {
     if (!slot)
-        slot = LoadAsset<Template>(path);
+        slot = LoadAsset<Template>(path());
     return slot.get();
 }
 
@@ -62,7 +63,8 @@ const Template* LoadPrefab(HeroActiveKind skill)
     const std::string_view name = GetPrefabName(skill);
     if (name.empty())
         return nullptr;
-    return LoadInto(Cached().skills[static_cast<size_t>(skill)], std::string(ResourceRoot) + std::string(name));
+    return LoadInto(Cached().skills[static_cast<size_t>(skill)],
+                    [name] { return std::string(ResourceRoot) + std::string(name); });
 }
 
 void ResetCache()
@@ -86,7 +88,7 @@ bool Play(HeroActiveKind skill, SceneObject* caster, Vec3 position)
 
 bool PlaySwordWave(Vec3 position, float radius)
 {
-    const Template* prefab = LoadInto(Cached().swordWave, SwordWavePath);
+    const Template* prefab = LoadInto(Cached().swordWave, [] { return SwordWavePath; });
     if (prefab == nullptr)
         return false;
     SceneObject& wave = Instantiate(*prefab, position, 0.0f);

@@ -1,6 +1,8 @@
 #include "Core/Balance/VelmoorSentrelBalanceConfig.h"
 #include "Core/ConfigFiles.h"
 
+#include <nlohmann/json.hpp>
+
 #include <limits>
 
 namespace Keepstone
@@ -40,6 +42,45 @@ TEST_F(BalanceFile, AFaultyFileGivesOneErrorAndNoConfiguration)
     for (const char* text :
          {"", "{", "[]", R"({"initialGold": 3e9})", R"({"enemies": [{"baseHealth": 1e39}]})", R"({"waves": 3})"})
         ExpectRefusal<Config>(text, LogLevel::Error, EndsWith("is invalid: configuration could not be parsed"));
+}
+
+TEST_F(BalanceFile, ARecordWrittenAsNullIsMissingAndFailsItsRule)
+{
+    struct Case
+    {
+        const char* pointer;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"/balanceVersion", "balanceVersion is empty"},
+        {"/heroGrowth", "heroGrowth is missing or invalid"},
+        {"/enemies", "one entry for every defined enemy type is required"},
+        {"/enemies/3", "an enemy entry is missing, duplicated, or invalid"},
+        {"/waves", "exactly 25 waves are required"},
+        {"/waves/4/groups", "wave 5 is missing or out of order"},
+        {"/boss", "boss settings are missing or invalid"},
+        {"/finalWave", "finalWave settings are missing"},
+        {"/finalWave/segments", "finalWave.segments is empty"},
+        {"/finalWave/segments/1", "finalWave segment 2 is invalid"},
+        {"/miniBossStage", "miniBossStage is missing or invalid"},
+        {"/miniBossStage/bossName", "miniBossStage is missing or invalid"},
+        {"/miniBossStage/spriteResource", "miniBossStage is missing or invalid"},
+        {"/miniBossStage/reinforcements", "miniBossStage is missing or invalid"},
+        {"/goldStages", "exactly three gold stages after waves 5, 10 and 20 are required"},
+    };
+    log.ExpectError("[Balance]");
+    const Json shipped = *ParseJson(resources.LoadText(Config::ResourcePath).value());
+    for (const auto& [pointer, error] : cases)
+    {
+        Json edited = shipped;
+        edited[Json::json_pointer(pointer)] = nullptr;
+        ExpectRefusal<Config>(edited.dump(), LogLevel::Error, EndsWith(std::string("is invalid: ") + error));
+    }
+
+    Json emptyReinforcements = shipped;
+    emptyReinforcements["miniBossStage"]["reinforcements"] = Json::array();
+    Replace(Config::ResourcePath, emptyReinforcements.dump());
+    EXPECT_TRUE(Config::Load());
 }
 
 TEST_F(BalanceFile, EachRuleNamesItsProblem)

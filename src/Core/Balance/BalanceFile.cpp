@@ -5,6 +5,17 @@
 
 namespace Keepstone
 {
+namespace
+{
+
+/// A text written as null is missing, where the reader would keep its default.
+void ClearWhenNull(const Fields& fields, std::string_view key, std::string& text)
+{
+    if (fields.IsNull(key))
+        text.clear();
+}
+
+} // namespace
 
 void HeroGrowthBalance::Describe(Fields& fields)
 {
@@ -87,6 +98,10 @@ void MiniBossStageBalanceEntry::Describe(Fields& fields)
     fields("goldReward", goldReward);
     fields("reinforcementDelay", reinforcementDelay);
     fields("reinforcements", reinforcements);
+
+    ClearWhenNull(fields, "bossName", bossName);
+    ClearWhenNull(fields, "spriteResource", spriteResource);
+    nullReinforcements = fields.IsNull("reinforcements");
 }
 
 void BossBalanceEntry::Describe(Fields& fields)
@@ -133,6 +148,14 @@ void VelmoorSentrelBalanceConfig::Describe(Fields& fields)
     fields("miniBossStage", miniBossStage);
     fields("boss", boss);
     fields("finalWave", finalWave);
+
+    ClearWhenNull(fields, "balanceVersion", balanceVersion);
+    nullRecords = {
+        .heroGrowth = fields.IsNull("heroGrowth"),
+        .miniBossStage = fields.IsNull("miniBossStage"),
+        .boss = fields.IsNull("boss"),
+        .finalWave = fields.IsNull("finalWave"),
+    };
 }
 
 std::optional<VelmoorSentrelBalanceConfig> VelmoorSentrelBalanceConfig::Load()

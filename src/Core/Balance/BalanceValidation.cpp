@@ -19,7 +19,7 @@ Validation ValidateSettings(const Config& config)
 {
     if (config.balanceVersion.empty())
         return Validation::Invalid("balanceVersion is empty");
-    if (!config.heroGrowth.Validate())
+    if (config.nullRecords.heroGrowth || !config.heroGrowth.Validate())
         return Validation::Invalid("heroGrowth is missing or invalid");
     if (!IsFiniteAtLeast(config.waveHealthScale, 1.0f))
         return Validation::Invalid("waveHealthScale must be finite and at least one");
@@ -75,11 +75,13 @@ Validation ValidateWaves(const Config& config)
 
 Validation ValidateBosses(const Config& config)
 {
-    if (!config.boss.IsValid())
+    if (config.nullRecords.boss || !config.boss.IsValid())
         return Validation::Invalid("boss settings are missing or invalid");
+    if (config.nullRecords.finalWave)
+        return Validation::Invalid("finalWave settings are missing");
     if (Validation finalWave = config.finalWave.Validate(); !finalWave)
         return finalWave;
-    if (!config.miniBossStage.Validate())
+    if (config.nullRecords.miniBossStage || !config.miniBossStage.Validate())
         return Validation::Invalid("miniBossStage is missing or invalid");
     return Validation::Valid();
 }

@@ -79,7 +79,7 @@ Validation MiniBossStageBalanceEntry::Validate() const
         afterWave == RequiredWave && IsFiniteAtLeast(preparation, 0.0f) && IsFinitePositive(battleDuration);
     const bool validPressure =
         timeoutPressureBonus >= 0 && IsInRange(pressure, 1, std::numeric_limits<int>::max() - timeoutPressureBonus);
-    const bool validReinforcements = IsFiniteAtLeast(reinforcementDelay, 0.0f) &&
+    const bool validReinforcements = IsFiniteAtLeast(reinforcementDelay, 0.0f) && !nullReinforcements &&
                                      std::ranges::all_of(reinforcements, IsValidReinforcement) &&
                                      IsWithinSpawnLimit(reinforcements);
 

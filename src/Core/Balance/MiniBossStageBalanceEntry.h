@@ -30,6 +30,7 @@ struct MiniBossStageBalanceEntry
     int goldReward = 200;
     float reinforcementDelay = 3.0f;
     std::vector<WaveGroupBalanceEntry> reinforcements;
+    bool nullReinforcements = false; ///< The list was written as null, which makes the stage invalid; empty is valid.
 
     EnemyDefinitionPtr CreateBossDefinition() const;
 

@@ -43,6 +43,15 @@ struct VelmoorSentrelBalanceConfig
     /// Comes from its own resource, never from this file.
     std::optional<EarlyGrowthTrialConfig> earlyGrowthTrial;
 
+    /// The records that the file wrote as null. They keep their defaults but count as missing, which fails their rule.
+    struct NullRecords
+    {
+        bool heroGrowth = false;
+        bool miniBossStage = false;
+        bool boss = false;
+        bool finalWave = false;
+    } nullRecords;
+
     /// The valid configuration with its trial attached. None, and one logged error, when the resource is missing,
     /// malformed or invalid.
     static std::optional<VelmoorSentrelBalanceConfig> Load();

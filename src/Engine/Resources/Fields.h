@@ -105,6 +105,10 @@ public:
     /// The JSON being read, for checks and formats of a record's own; none while it is being copied.
     const JsonValue* Source() const { return source; }
 
+    /// True while reading when the key is written as null. The reader keeps the default then, as for an absent key,
+    /// so a record whose rules tell the two apart asks here.
+    bool IsNull(std::string_view name) const { return mode == Mode::Read && source->IsNullMember(name); }
+
 private:
     enum class Mode
     {

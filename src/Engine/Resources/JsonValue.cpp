@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Keepstone
@@ -113,6 +114,14 @@ std::optional<JsonValue> JsonValue::Member(std::string_view name) const
         return member;
     }
     return std::nullopt;
+}
+
+bool JsonValue::IsNullMember(std::string_view name) const
+{
+    Expect(json->is_object(), "an object");
+    const auto& members = json->get_ref<const Json::object_t&>();
+    return std::ranges::any_of(members,
+                               [name](const auto& member) { return member.first == name && member.second.is_null(); });
 }
 
 void JsonValue::Fail(std::string_view problem) const

@@ -40,6 +40,9 @@ public:
     /// None when the key is absent or its value is null.
     std::optional<JsonValue> Member(std::string_view name) const;
 
+    /// True when the key is present with the value null, which Member does not tell from an absent key.
+    bool IsNullMember(std::string_view name) const;
+
     /// Throws a ContentError that names this place.
     [[noreturn]] void Fail(std::string_view problem) const;
 

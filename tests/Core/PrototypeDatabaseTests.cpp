@@ -1,6 +1,8 @@
 #include "Core/Catalog.h"
 
 #include <limits>
+#include <set>
+#include <string>
 
 namespace Keepstone
 {
@@ -12,6 +14,7 @@ using namespace PrototypeDatabase;
 
 TEST(PrototypeDatabase, GivesEveryCallerItsOwnHero)
 {
+    std::set<std::string> names;
     for (const HeroType type : AllHeroTypes)
     {
         SCOPED_TRACE(ToString(type));
@@ -23,7 +26,9 @@ TEST(PrototypeDatabase, GivesEveryCallerItsOwnHero)
         EXPECT_EQ(hero->heroName, GetHeroDisplayName(type));
         EXPECT_GT(hero->baseStats.damage, 0.0f);
         EXPECT_FALSE(hero->activeSkill.description.empty());
+        names.insert(hero->heroName);
     }
+    EXPECT_EQ(names.size(), 9u);
 }
 
 TEST(PrototypeDatabase, KeepsTheDefaultsForUnknownTypes)
@@ -35,8 +40,11 @@ TEST(PrototypeDatabase, KeepsTheDefaultsForUnknownTypes)
     const auto unknown = static_cast<EnemyType>(8);
     EXPECT_EQ(CreateEnemy(unknown)->enemyName, "");
     EXPECT_FALSE(EnemyTypeRules::IsRegular(unknown));
+    std::set<std::string> enemyNames;
     for (const EnemyType type : AllEnemyTypes)
-        EXPECT_NE(CreateEnemy(type)->enemyName, "") << ToString(type);
+        enemyNames.insert(CreateEnemy(type)->enemyName);
+    EXPECT_EQ(enemyNames.size(), 8u);
+    EXPECT_FALSE(enemyNames.contains(""));
 }
 
 TEST(PrototypeDatabase, HasTenWavesThatEndWithTheBoss)
@@ -78,6 +86,13 @@ TEST_F(CatalogTest, HoldsEveryNamedItemOnce)
     for (const std::string_view id : Artifacts)
         EXPECT_TRUE(Recipe(id)) << id;
     EXPECT_EQ(Recipe(ElectricBlade)->firstMaterial, Recipe(SwiftCombo)->result);
+
+    std::set<std::string> ids;
+    for (const EquipmentDefinitionPtr& item : shop)
+        ids.insert(item->equipmentId);
+    for (const SynthesisRecipePtr& recipe : recipes)
+        ids.insert(recipe->result->equipmentId);
+    EXPECT_EQ(ids.size(), 33u);
 }
 
 TEST_F(CatalogTest, AMissingMaterialDropsEveryRecipeAboveIt)

@@ -1,4 +1,7 @@
 #include "Core/Catalog.h"
+#include "Engine/Resources/Fields.h"
+
+#include <fmt/core.h>
 
 #include <limits>
 #include <set>
@@ -65,6 +68,16 @@ TEST(WaveDefinition, CountsNeitherNegativeGroupsNorPastTheIntRange)
     EXPECT_EQ(wave.TotalSpawnCount(), 7);
     wave.entries.push_back({.count = std::numeric_limits<int>::max()});
     EXPECT_EQ(wave.TotalSpawnCount(), std::numeric_limits<int>::max());
+}
+
+TEST(WaveDefinition, AnAuthoredWaveHoldsAtMostAHundredThousandEnemies)
+{
+    const auto wave = [](int first, int second) {
+        return fmt::format(R"({{"entries": [{{"count": {}}}, {{"count": {}}}]}})", first, second);
+    };
+    EXPECT_EQ(ParseRecord<WaveDefinition>(wave(60000, 40000)).TotalSpawnCount(), 100000);
+    EXPECT_THROW(ParseRecord<WaveDefinition>(wave(60000, 40001)), ContentError);
+    EXPECT_THROW(ParseRecord<WaveDefinition>(wave(2000000000, 2000000000)), ContentError);
 }
 
 TEST(EnemyType, ParsesNamesInAnyCaseAndDefinedNumbers)

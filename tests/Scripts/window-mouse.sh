@@ -48,7 +48,8 @@ for _ in {1..600}; do
     sleep 0.1
 done
 [[ -n $window ]] || fail "the game opened no window"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || timeout 10 xdotool windowfocus --sync "$window" ||
+    fail "the window cannot be given the focus"
 
 shot=0
 difference=0

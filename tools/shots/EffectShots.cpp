@@ -116,13 +116,14 @@ const Scenario Items("effects-items", [](Studio& studio) {
     studio.Shoot("effects-items");
 });
 
-/// Whether a projectile has flown for a while; melee heroes have none.
-bool ArrowHalfway()
+/// Whether a projectile has flown, or an impact has played, for a while; melee heroes have neither.
+bool ProjectileShown(bool impact)
 {
-    constexpr float Flown = 0.07f;
-    return std::ranges::any_of(World::Get().FindAll<RangedProjectileVfx>(), [](const RangedProjectileVfx* flight) {
-        return !flight->impactOnly && flight->Elapsed() > Flown;
-    });
+    constexpr float Shown = 0.06f;
+    return std::ranges::any_of(World::Get().FindAll<RangedProjectileVfx>(),
+                               [impact](const RangedProjectileVfx* effect) {
+                                   return effect->impactOnly == impact && effect->Elapsed() > Shown;
+                               });
 }
 
 /// Each hero's attack in flight, then its skill at one or two moments: seconds after the cast.
@@ -152,9 +153,13 @@ const Scenario HeroAttacksAndSkills("effects-heroes", [](Studio& studio) {
         HeroUnit& hero = DeployHero(type, Beside(road, 2));
         const std::string name(ToString(type));
         studio.StepSeconds(AttackMoment);
-        for (float waited = 0.0f; !ArrowHalfway() && waited < LongestWaitForShot; waited += Studio::FrameTime)
-            studio.Step();
-        studio.Shoot("effects-hero-" + name + "-attack");
+        for (const bool impact : {false, true})
+        {
+            for (float waited = 0.0f; !ProjectileShown(impact) && waited < LongestWaitForShot;
+                 waited += Studio::FrameTime)
+                studio.Step();
+            studio.Shoot(fmt::format("effects-hero-{}-{}", name, impact ? "hit" : "attack"));
+        }
 
         hero.currentMana = hero.MaxMana();
         const int casts = hero.ActiveCastCount();

@@ -22,6 +22,11 @@ namespace
 
 namespace UserSettings = VelmoorSentrelUserSettings;
 
+/// Word for word, as those who read the log search for it.
+constexpr std::string_view MissingBattleError =
+    "Main menu cannot load authored battle scene: Assets/Scenes/VelmoorSquareADemo";
+static_assert(MissingBattleError.ends_with(VelmoorSentrelMainMenu::BattleScenePath));
+
 void Select(ButtonWidget& button)
 {
     if (WidgetEventSystem* events = WidgetEventSystem::Current())
@@ -111,7 +116,7 @@ void VelmoorSentrelMainMenu::StartGame()
     if (!Resources::Get().LoadText(BattleScenePath))
     {
         StatusLabel->SetText("荒原地图未加入构建列表，请重新生成主菜单。");
-        Log::Error("Main menu cannot load authored battle scene: {}", BattleScenePath);
+        Log::Error("{}", MissingBattleError);
         return;
     }
 

@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/SpriteAnimator.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Tilemap.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -24,6 +25,7 @@ void RegisterEngineComponents()
     RegisterComponent<LineRenderer>("LineRenderer");
     RegisterComponent<MeshRenderer>("MeshRenderer");
     RegisterComponent<ParticleSystem>("ParticleSystem");
+    RegisterComponent<SpriteAnimator>("SpriteAnimator");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<Tilemap>("Tilemap");
 }

@@ -14,6 +14,10 @@
 #include "VFX/Equipment/EquipmentVfxPresenter.h"
 #include "VFX/Feedback/DamageNumberPool.h"
 #include "VFX/Feedback/EnemyHitFeedback.h"
+#include "VFX/HeroSkills/SwordSaintBladeStormArcLayer.h"
+#include "VFX/HeroSkills/SwordSaintBladeStormHitVfx.h"
+#include "VFX/HeroSkills/SwordSaintBladeStormVfx.h"
+#include "VFX/HeroSkills/SwordSaintBladeStormVfxPresenter.h"
 #include "VFX/Projectiles/RangedProjectileVfx.h"
 #include "VFX/Projectiles/VisualEffects.h"
 #include "VFX/Skills/FlowingKnightSlashVfx.h"
@@ -111,6 +115,11 @@ class ShownHeroEffects final : public HeroEffects
     void Explosion(Vec3 position, float scale) override { VisualEffects::Explosion(position, scale); }
     void Slash(Vec3 position, float scale) override { VisualEffects::Slash(position, scale); }
     void Projectile(const SpriteProjectile& projectile) override { VisualEffects::Projectile(projectile); }
+
+    void BindBladeStorm(HeroUnit& hero) override
+    {
+        hero.Object().GetOrAdd<SwordSaintBladeStormVfxPresenter>().Bind(&hero);
+    }
 };
 
 void ResetEffectCaches()
@@ -132,6 +141,9 @@ void RegisterVfxComponents()
     RegisterComponent<HeroSkillVfxLifetime>("HeroSkillVfxLifetime");
     RegisterComponent<PhantomArrowRainVfx>("PhantomArrowRainVfx");
     RegisterComponent<RangedProjectileVfx>("RangedProjectileVfx");
+    RegisterComponent<SwordSaintBladeStormArcLayer>("SwordSaintBladeStormArcLayer");
+    RegisterComponent<SwordSaintBladeStormHitVfx>("SwordSaintBladeStormHitVfx");
+    RegisterComponent<SwordSaintBladeStormVfx>("SwordSaintBladeStormVfx");
 }
 
 void SetUpVfx(Runtime& runtime)

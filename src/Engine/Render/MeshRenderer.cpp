@@ -8,10 +8,12 @@ namespace Keepstone
 
 void Mesh::Describe(Fields& fields)
 {
+    fields("name", name);
     fields("vertices", vertices);
     fields("uvs", uvs);
     fields("colors", colors);
     fields("indices", indices);
+    fields("uvs1", uvs1);
 
     const auto isVertex = [this](uint32_t index) { return index < vertices.size(); };
     if (fields.Source() != nullptr && (indices.size() % 3 != 0 || !std::ranges::all_of(indices, isVertex)))

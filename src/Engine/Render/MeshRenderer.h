@@ -9,10 +9,14 @@ namespace Keepstone
 
 struct Mesh
 {
+    /// For diagnostics.
+    std::string name;
     std::vector<Vec3> vertices;
     std::vector<Vec2> uvs;         ///< A vertex without one has (0, 0).
     std::vector<Color> colors;     ///< A vertex without one is white.
     std::vector<uint32_t> indices; ///< Three a triangle, each below the number of vertices.
+    /// Four numbers a vertex that are not drawn, for the code that shapes the mesh. May be empty.
+    std::vector<Vec4> uvs1;
 
     void Describe(Fields& fields);
 };

@@ -8,6 +8,7 @@
 #include "Game/Enemies/RerovivavAnimation.h"
 #include "Game/Presentation/Presentation.h"
 #include "Game/Run/GameBootstrap.h"
+#include "Preview/PreviewSetup.h"
 #include "UI/Hud/HudComponents.h"
 #include "UI/Kit/VelmoorSentrelUserSettings.h"
 #include "UI/Menu/VelmoorSentrelAndroidBack.h"
@@ -55,7 +56,10 @@ void SetUpGame(Runtime& runtime, const GameParts& parts)
     if (parts.audio)
         SetUpAudio(runtime);
     if (parts.effects)
+    {
         SetUpVfx(runtime);
+        SetUpPreview(runtime);
+    }
     if (parts.interface)
         SetUpInterface(runtime);
 }

@@ -33,7 +33,7 @@ std::optional<size_t> SpriteAnimatorController::FindState(std::string_view name)
 void SpriteAnimatorController::Describe(Fields& fields)
 {
     fields("states", states);
-    fields("parameters", parameters);
+    fields("integers", integers);
 }
 
 void SpriteAnimator::SetInteger(uint32_t parameter, int value)
@@ -115,7 +115,7 @@ void SpriteAnimator::BindController()
     state.reset();
     if (bound == nullptr)
         return;
-    for (const auto& [name, value] : bound->parameters)
+    for (const auto& [name, value] : bound->integers)
         values.push_back({ParameterId(name), value});
     EnterFirstThatHolds();
     if (!state && !bound->states.empty())

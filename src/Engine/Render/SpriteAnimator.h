@@ -2,7 +2,7 @@
 // states and its integer parameters; a state with a condition is entered from any other when a change of a parameter
 // makes the condition hold. In a document:
 //
-//     { "parameters": { "Direction": 0 },
+//     { "integers": { "Direction": 0 },
 //       "states": [{ "name": "WalkRight", "frames": ["Art/X/right_0", "Art/X/right_1"], "framesPerSecond": 8,
 //                    "when": { "parameter": "Direction", "equals": 0 } }] }
 #pragma once
@@ -45,8 +45,8 @@ struct SpriteAnimatorController
 {
     /// The animator starts in the first state whose condition holds, or else in the first.
     std::vector<SpriteAnimationState> states;
-    /// With their values at the start.
-    std::map<std::string, int> parameters;
+    /// The integer parameters, with their values at the start.
+    std::map<std::string, int> integers;
 
     /// Below the number of states, or none.
     std::optional<size_t> FindState(std::string_view name) const;

@@ -7,7 +7,14 @@
 #include "Engine/Scene/Template.h"
 #include "Support/EngineTest.h"
 #include "VFX/Artifacts/ArtifactSkillVisuals.h"
+#include "VFX/Auras/AuraFootprintView.h"
+#include "VFX/Auras/EquipmentAuraVfxPresenter.h"
 #include "VFX/Equipment/EquipmentVfxLibrary.h"
+#include "VFX/Feedback/EnemyHitFeedback.h"
+#include "VFX/HeroSkills/SwordSaintBladeStormArcLayer.h"
+#include "VFX/HeroSkills/SwordSaintBladeStormHitVfx.h"
+#include "VFX/HeroSkills/SwordSaintBladeStormVfx.h"
+#include "VFX/HeroSkills/SwordSaintBladeStormVfxPool.h"
 #include "VFX/VfxSetup.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +52,71 @@ std::vector<ClipPath> CataloguePaths()
     return paths;
 }
 
+/// Whether a template has what the code that asks for it needs. A failure names what is missing.
+using TemplateCheck = std::string (*)(const SceneObject& root);
+
+template <typename T>
+std::string RootHas(const SceneObject& root)
+{
+    return root.Get<T>() != nullptr ? "" : "its root lacks the component";
+}
+
+template <typename T>
+bool AllLinked(const std::vector<Handle<T>>& handles)
+{
+    return std::ranges::all_of(handles, [](const Handle<T>& handle) { return bool(handle); });
+}
+
+std::string StormIsWhole(const SceneObject& root)
+{
+    const auto* storm = root.Get<SwordSaintBladeStormVfx>();
+    if (storm == nullptr)
+        return "its root lacks the storm";
+    // Every layer is optional, so a misspelt name would silently leave one out.
+    const bool linked = storm->visualRoot && storm->rotatingBladeArcs && storm->coreGlowRoot &&
+                        AllLinked(storm->groundRangeSegments) && AllLinked(storm->windPressureSegments) &&
+                        AllLinked(storm->coreGlowSegments) && AllLinked(storm->arcLayers) &&
+                        AllLinked(storm->ambientParticles) && AllLinked(storm->corePulseParticles) &&
+                        AllLinked(storm->areaPulseParticles) && !storm->arcLayers.empty();
+    if (!linked)
+        return "a layer of the storm is not linked";
+    for (const Handle<SwordSaintBladeStormArcLayer>& layer : storm->arcLayers)
+    {
+        if (!AllLinked(layer->bladeSegments) || !AllLinked(layer->ribbonMeshes) || !AllLinked(layer->ribbonRenderers) ||
+            !AllLinked(layer->slashParticles) || layer->bladeSegments.empty())
+            return "a piece of an arc layer is not linked";
+    }
+    return "";
+}
+
+std::string HasHitParts(const SceneObject& root)
+{
+    const auto hasRenderer = [&root](std::string_view name) {
+        const SceneObject* child = root.FindChild(name);
+        return child != nullptr && child->Get<SpriteRenderer>() != nullptr;
+    };
+    return hasRenderer("Flash") && hasRenderer("Impact") ? "" : "it lacks a Flash or an Impact sprite";
+}
+
+std::string HasFootprint(const SceneObject& root)
+{
+    return root.GetInChildren<AuraFootprintView>(Search::IncludeInactive) ? "" : "it has no footprint view";
+}
+
+/// Every template that the effects ask for, with what each must hold.
+std::vector<std::pair<std::string, TemplateCheck>> TemplateCatalogue()
+{
+    std::vector<std::pair<std::string, TemplateCheck>> catalogue;
+    for (const ClipPath& path : CataloguePaths())
+        catalogue.emplace_back(std::string(std::string_view(path)), RootHas<EquipmentVfxClip>);
+    catalogue.emplace_back(std::string(EquipmentAuraVfxPresenter::ResourcePath), HasFootprint);
+    catalogue.emplace_back(std::string(EnemyHitFeedback::ResourcePath), HasHitParts);
+    catalogue.emplace_back(std::string(SwordSaintBladeStormVfxPool::StormResourcePath), StormIsWhole);
+    catalogue.emplace_back(std::string(SwordSaintBladeStormVfxPool::HitResourcePath),
+                           RootHas<SwordSaintBladeStormHitVfx>);
+    return catalogue;
+}
+
 class EquipmentLibraryTest : public EngineTest
 {
 public:
@@ -55,6 +127,16 @@ public:
         return *LoadAsset<Template>(path)->Get<EquipmentVfxClip>();
     }
 };
+
+TEST_F(EquipmentLibraryTest, EveryTemplateThatTheEffectsAskForLoadsWithWhatTheyNeed)
+{
+    for (const auto& [path, check] : TemplateCatalogue())
+    {
+        const Asset<Template> source = LoadAsset<Template>(path);
+        ASSERT_TRUE(source) << path << " is missing";
+        EXPECT_EQ(check(source->Root()), "") << path;
+    }
+}
 
 TEST_F(EquipmentLibraryTest, EveryClipLoadsWholeAndDrawsFromTheOneAtlas)
 {

@@ -113,7 +113,7 @@ T* SwordSaintBladeStormVfxPool::Acquire(Shelf<T>& shelf)
         if (loaded && loaded->Get<T>() != nullptr)
             shelf.source = std::move(loaded);
         else if (!std::exchange(shelf.loggedMissing, true))
-            Log::Error("[BladeStorm VFX] Missing Resources/{}.prefab.", shelf.path);
+            Log::Error("{}", shelf.missingError);
     }
     if (!shelf.source)
         return nullptr;

@@ -49,6 +49,8 @@ private:
     struct Shelf
     {
         std::string_view path;
+        /// Logged at the first miss.
+        std::string_view missingError;
         /// First in, first out.
         std::deque<Handle<T>> idle;
         Asset<Template> source;
@@ -64,8 +66,10 @@ private:
     template <typename T>
     void Release(Shelf<T>& shelf, T& instance);
 
-    Shelf<SwordSaintBladeStormVfx> stormPool{StormResourcePath};
-    Shelf<SwordSaintBladeStormHitVfx> hitPool{HitResourcePath};
+    Shelf<SwordSaintBladeStormVfx> stormPool{
+        StormResourcePath, "[BladeStorm VFX] Missing Resources/VFX/HeroSkills/VFX_SwordSaint_BladeStorm.prefab."};
+    Shelf<SwordSaintBladeStormHitVfx> hitPool{
+        HitResourcePath, "[BladeStorm VFX] Missing Resources/VFX/HeroSkills/VFX_SwordSaint_BladeStorm_Hit.prefab."};
     bool prewarmed = false;
 };
 

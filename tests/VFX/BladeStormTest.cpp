@@ -4,11 +4,11 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Heroes/Skills/HeroSkills.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormArcLayer.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormHitVfx.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormVfx.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormVfxPool.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormVfxPresenter.h"
+#include "VFX/Skills/SwordSaintBladeStormArcLayer.h"
+#include "VFX/Skills/SwordSaintBladeStormHitVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormVfxPool.h"
+#include "VFX/Skills/SwordSaintBladeStormVfxPresenter.h"
 #include "VFX/VfxSetup.h"
 
 namespace Keepstone

@@ -11,10 +11,10 @@
 #include "VFX/Auras/EquipmentAuraVfxPresenter.h"
 #include "VFX/Equipment/EquipmentVfxLibrary.h"
 #include "VFX/Feedback/EnemyHitFeedback.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormArcLayer.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormHitVfx.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormVfx.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormVfxPool.h"
+#include "VFX/Skills/SwordSaintBladeStormArcLayer.h"
+#include "VFX/Skills/SwordSaintBladeStormHitVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormVfxPool.h"
 #include "VFX/VfxSetup.h"
 
 #include <gmock/gmock.h>

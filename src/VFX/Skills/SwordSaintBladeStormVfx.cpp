@@ -1,4 +1,4 @@
-#include "VFX/HeroSkills/SwordSaintBladeStormVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormVfx.h"
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -6,7 +6,7 @@
 #include "Engine/Resources/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Run/GameManager.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormArcLayer.h"
+#include "VFX/Skills/SwordSaintBladeStormArcLayer.h"
 
 #include <span>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "VFX/HeroSkills/SwordSaintBladeStormVfxPresenter.h"
+#include "VFX/Skills/SwordSaintBladeStormVfxPresenter.h"
 
 #include "Game/Heroes/HeroUnit.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormVfx.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormVfxPool.h"
+#include "VFX/Skills/SwordSaintBladeStormVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormVfxPool.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "VFX/HeroSkills/SwordSaintBladeStormArcLayer.h"
+#include "VFX/Skills/SwordSaintBladeStormArcLayer.h"
 
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Render/LineRenderer.h"

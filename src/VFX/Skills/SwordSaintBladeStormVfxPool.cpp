@@ -1,9 +1,9 @@
-#include "VFX/HeroSkills/SwordSaintBladeStormVfxPool.h"
+#include "VFX/Skills/SwordSaintBladeStormVfxPool.h"
 
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Template.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormHitVfx.h"
-#include "VFX/HeroSkills/SwordSaintBladeStormVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormHitVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormVfx.h"
 
 #include <utility>
 

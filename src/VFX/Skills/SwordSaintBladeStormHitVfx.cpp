@@ -1,4 +1,4 @@
-#include "VFX/HeroSkills/SwordSaintBladeStormHitVfx.h"
+#include "VFX/Skills/SwordSaintBladeStormHitVfx.h"
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Particles/ParticleSystem.h"

@@ -11,6 +11,11 @@
 #include "VFX/Auras/EquipmentAuraVfxPresenter.h"
 #include "VFX/Equipment/EquipmentVfxLibrary.h"
 #include "VFX/Feedback/EnemyHitFeedback.h"
+#include "VFX/Projectiles/RangedProjectileVfx.h"
+#include "VFX/Skills/FlowingKnightSlashVfx.h"
+#include "VFX/Skills/HeroSkillVfxLifetime.h"
+#include "VFX/Skills/HeroSkillVfxPlayer.h"
+#include "VFX/Skills/PhantomArrowRainVfx.h"
 #include "VFX/Skills/SwordSaintBladeStormArcLayer.h"
 #include "VFX/Skills/SwordSaintBladeStormHitVfx.h"
 #include "VFX/Skills/SwordSaintBladeStormVfx.h"
@@ -98,6 +103,24 @@ std::string HasHitParts(const SceneObject& root)
     return hasRenderer("Flash") && hasRenderer("Impact") ? "" : "it lacks a Flash or an Impact sprite";
 }
 
+std::string LastsByItself(const SceneObject& root)
+{
+    if (root.Get<HeroSkillVfxLifetime>() == nullptr)
+        return "it does not end by itself";
+    const auto systems = root.GetAllInChildren<ParticleSystem>(Search::IncludeInactive);
+    const bool selfRunning = std::ranges::any_of(
+        systems, [](const ParticleSystem* system) { return system->playOnEnable && system->emission; });
+    return selfRunning ? "" : "none of its particles run by themselves";
+}
+
+std::string ProjectileIsWhole(const SceneObject& root)
+{
+    const auto* projectile = root.Get<RangedProjectileVfx>();
+    if (projectile == nullptr)
+        return "its root lacks the projectile";
+    return projectile->body && projectile->wake && projectile->motes ? "" : "one of its three systems is not linked";
+}
+
 std::string HasFootprint(const SceneObject& root)
 {
     return root.GetInChildren<AuraFootprintView>(Search::IncludeInactive) ? "" : "it has no footprint view";
@@ -111,6 +134,25 @@ std::vector<std::pair<std::string, TemplateCheck>> TemplateCatalogue()
         catalogue.emplace_back(std::string(std::string_view(path)), RootHas<EquipmentVfxClip>);
     catalogue.emplace_back(std::string(EquipmentAuraVfxPresenter::ResourcePath), HasFootprint);
     catalogue.emplace_back(std::string(EnemyHitFeedback::ResourcePath), HasHitParts);
+
+    // The earthquake and the piercing snipe have no template: their fallbacks draw them.
+    constexpr std::array DrawnByFallback{HeroActiveKind::PiercingSnipe, HeroActiveKind::Earthquake};
+    for (int kind = 0; kind < static_cast<int>(EnumNames(HeroActiveKind{}).size()); ++kind)
+    {
+        const auto skill = static_cast<HeroActiveKind>(kind);
+        const std::string_view name = HeroSkillVfxPlayer::GetPrefabName(skill);
+        if (!name.empty() && std::ranges::count(DrawnByFallback, skill) == 0)
+            catalogue.emplace_back(std::string(HeroSkillVfxPlayer::ResourceRoot) + std::string(name), LastsByItself);
+    }
+    catalogue.emplace_back(std::string(HeroSkillVfxPlayer::SwordWavePath), LastsByItself);
+    catalogue.emplace_back(std::string(PhantomArrowRainVfx::ResourcePath), RootHas<PhantomArrowRainVfx>);
+    catalogue.emplace_back(std::string(FlowingKnightSlashVfx::ResourcePath), RootHas<FlowingKnightSlashVfx>);
+    for (int style = 0; style < static_cast<int>(EnumNames(RangedProjectileStyle{}).size()); ++style)
+    {
+        for (const bool impact : {false, true})
+            catalogue.emplace_back(RangedProjectileVfx::PathOf(static_cast<RangedProjectileStyle>(style), impact),
+                                   ProjectileIsWhole);
+    }
     catalogue.emplace_back(std::string(SwordSaintBladeStormVfxPool::StormResourcePath), StormIsWhole);
     catalogue.emplace_back(std::string(SwordSaintBladeStormVfxPool::HitResourcePath),
                            RootHas<SwordSaintBladeStormHitVfx>);

@@ -299,6 +299,24 @@ TEST_F(BladeStormBattleTest, AChannelShowsOneStormWithHitsAndGivesItBackAtTheEnd
     EXPECT_EQ(Pool().IdleHitCount(), SwordSaintBladeStormVfxPresenter::MaxHitEffectsPerPulse);
 }
 
+TEST_F(BladeStormBattleTest, TheSoundHearsTheSameChannelAndLetsGoOfItInTheEndsDispatch)
+{
+    StartOpenField({.effects = true, .audio = true, .interface = false});
+    HeroUnit& hero = CastStorm();
+    int ends = 0;
+    const Subscription counted = hero.BladeStormEnded.Subscribe([&](const BladeStormEndedEvent&) { ++ends; });
+    EXPECT_EQ(hero.BladeStormEnded.SubscriberCount(), 3u);
+    ASSERT_TRUE(StepUntil([&] { return !hero.IsCastingBladeStorm(); }, 5.0f));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(SwordSaintBladeStormVfxPool::ActiveStormCount(), 0);
+
+    // The sound follows the next channel afresh; the presenter is still bound.
+    hero.currentMana = hero.MaxMana();
+    ASSERT_TRUE(hero.Skills().TryCastActiveSkill(false));
+    EXPECT_EQ(hero.BladeStormEnded.SubscriberCount(), 3u);
+    EXPECT_EQ(SwordSaintBladeStormVfxPool::ActiveStormCount(), 1);
+}
+
 TEST_F(BladeStormBattleTest, TwoSwordSaintsShareOneWarmPoolAndASoldOneTakesNothingWithIt)
 {
     Start();

@@ -68,7 +68,9 @@ void EnemyUnit::OnFrame()
         run && (run->GameOver() || run->IsBattlePaused() || (run->IsNormalBattlefieldFrozen() && !isGoldTarget));
     if (!held)
         Act(run, Clock::Get().DeltaTime());
-    UpdateHealthBar();
+    // A held unit keeps its bar fresh; a dead one leaves it as its last hit set it.
+    if (held || IsAlive())
+        UpdateHealthBar();
 }
 
 void EnemyUnit::Act(GameManager* run, float deltaTime)

@@ -12,10 +12,23 @@ namespace
 using namespace EquipmentIds;
 using Goal = ExpertStrategy::Goal;
 
+/// Best first: those that hit many enemies at once carry a run best.
 constexpr HeroType Favourites[] = {
-    HeroType::SwordSaint, HeroType::PhantomArcher, HeroType::SwordSoul, HeroType::RicochetArcher, HeroType::Earthshaker,
-    HeroType::Vera,       HeroType::ThunderMage,   HeroType::FireMage,  HeroType::IceMage,
+    HeroType::SwordSoul, HeroType::PhantomArcher, HeroType::RicochetArcher,
+    HeroType::Vera,      HeroType::ThunderMage,   HeroType::FireMage,
+    HeroType::IceMage,   HeroType::SwordSaint,    HeroType::Earthshaker,
 };
+
+/// Only the first few carry a whole run. Any other first hero is soon replaced in that role by a recruit.
+constexpr size_t PoorCarries = 3;
+
+/// The carry is settled once it has had this many upgrades.
+constexpr int SettledLevel = 4;
+
+size_t Rank(const HeroUnit& hero)
+{
+    return static_cast<size_t>(std::ranges::find(Favourites, hero.def->heroType) - std::begin(Favourites));
+}
 
 constexpr Goal BuildOrder[] = {
     {0, 6, ElectricBlade},    {0, 8, HurricaneArrow}, {0, 10, PhantomDoubleBlade},
@@ -33,25 +46,46 @@ EquippedItemPtr FindKind(const ItemList& items, std::string_view equipmentId)
     return found != items.end() ? *found : nullptr;
 }
 
-bool IsMet(const GameManager& run, const Goal& goal)
+} // namespace
+
+bool ExpertStrategy::IsMet(const Goal& goal) const
 {
-    if (goal.hero >= run.Heroes().size())
+    if (goal.hero >= roles.size())
         return false;
-    const HeroUnit& hero = *run.Heroes()[goal.hero];
+    const HeroUnit& hero = *roles[goal.hero];
     return hero.level >= goal.level && (goal.artifact.empty() || FindKind(hero.equipment, goal.artifact));
 }
 
-} // namespace
+void ExpertStrategy::CastRoles(const GameManager& run)
+{
+    std::erase_if(roles, [](const Handle<HeroUnit>& hero) { return !hero; });
+    for (const Handle<HeroUnit>& hero : run.Heroes())
+    {
+        if (std::ranges::find(roles, hero) != roles.end())
+            continue;
+        const bool takesOver =
+            !roles.empty() && roles.front()->level < SettledLevel && Rank(*hero) < Rank(*roles.front());
+        roles.insert(takesOver ? roles.begin() : roles.end(), hero);
+    }
+}
+
+bool ExpertStrategy::WantsBetterCarry() const
+{
+    constexpr size_t Search = 3;
+    return !roles.empty() && roles.size() < Search && roles.front()->level < SettledLevel &&
+           Rank(*roles.front()) >= PoorCarries;
+}
 
 void ExpertStrategy::Decide(GameManager& run)
 {
-    const Goal goal = NextGoal(run);
-    HeroUnit* hero = goal.hero < run.Heroes().size() ? run.Heroes()[goal.hero].Get() : nullptr;
+    CastRoles(run);
+    const Goal goal = NextGoal();
+    HeroUnit* hero = goal.hero < roles.size() ? roles[goal.hero].Get() : nullptr;
     const bool artifactWaits = FindKind(run.ItemInventory(), goal.artifact) != nullptr;
     if (!artifactWaits && EquipSpareItem(run))
         return;
 
-    if (hero == nullptr)
+    if (hero == nullptr || WantsBetterCarry())
         Recruit(run, Favourites);
     else if (hero->level < goal.level)
         Upgrade(run, *hero);
@@ -59,16 +93,16 @@ void ExpertStrategy::Decide(GameManager& run)
         AcquireArtifact(run, *hero, goal.artifact);
 }
 
-Goal ExpertStrategy::NextGoal(const GameManager& run)
+Goal ExpertStrategy::NextGoal() const
 {
     for (const Goal& goal : BuildOrder)
     {
-        if (!IsMet(run, goal))
+        if (!IsMet(goal))
             return goal;
     }
 
     Goal goal{0, LateLevel, LateArtifact};
-    while (IsMet(run, goal))
+    while (IsMet(goal))
         ++goal.hero;
     return goal;
 }

@@ -143,6 +143,18 @@ TEST_F(GoblinSupportMapWalkersTest, ALongStepCrossesCornersButNoMoreThanOneLap)
     EXPECT_EQ(walker.animator->speed, 0.0f);
 }
 
+TEST_F(GoblinSupportMapWalkersTest, WithoutRoadsItGivesUpAfterTwentySecondsOfRealTime)
+{
+    GoblinSupportMapWalkers& walkers = SceneObject::Create("Walkers").Add<GoblinSupportMapWalkers>();
+    StepSeconds(19.0f, 0.1f);
+    EXPECT_EQ(log.Count("[Goblin Support Walkers]"), 0u);
+    StepSeconds(2.0f, 0.1f);
+    EXPECT_EQ(log.Count("[Goblin Support Walkers] Map roads were not ready; no display actors were created."), 1u);
+    StepSeconds(30.0f, 0.1f);
+    EXPECT_EQ(log.Count("[Goblin Support Walkers]"), 1u);
+    EXPECT_EQ(walkers.WalkerCount(), 0);
+}
+
 TEST_F(GoblinSupportMapWalkersTest, AMissingVisualSpawnsNoneOfThem)
 {
     files.Put("Art/GoblinLegion/WarlordVisual.json", R"({ "name": "WarlordVisual" })");

@@ -233,5 +233,46 @@ TEST_F(AudioTest, LostFocusMissingClipsAndDamagedLevelsDoNoHarm)
     EXPECT_EQ(Audio().CurrentMusicGain(), 0.0f);
 }
 
+TEST_F(AudioTest, ADenseFightStaysClearOfFullScale)
+{
+    /// Where the mixer starts to bend loud sums, and so to distort them.
+    constexpr float SaturationKnee = 0.75f;
+    constexpr int Heroes = 9;
+    constexpr int Enemies = 30;
+    constexpr int Seconds = 12;
+    constexpr int FramesBetweenCasts = 90;
+
+    Mixer::Get().ConnectDevice();
+    Start();
+    std::vector<HeroUnit*> heroes;
+    for (int index = 0; index < Heroes; ++index)
+    {
+        const Vec2 slot{-9.0f + 2.0f * static_cast<float>(index % 5), index < 5 ? 1.0f : -1.0f};
+        heroes.push_back(&DeployHero(AllHeroTypes[index], slot, 5));
+    }
+    for (int index = 0; index < Enemies; ++index)
+    {
+        const Vec2 place{-9.0f + 0.6f * static_cast<float>(index), index % 2 == 0 ? 3.0f : -3.0f};
+        SpawnDummy(place, 1e9f, index % 7 == 0 ? EnemyType::Drummer : EnemyType::Grunt);
+    }
+
+    float peak = 0.0f;
+    std::vector<StereoSample> heard(static_cast<size_t>(SoundSampleRate * FrameTime));
+    for (int frame = 0; frame < Seconds * 60; ++frame)
+    {
+        if (frame % FramesBetweenCasts == 0)
+            std::ranges::for_each(heroes, CastNow, [](HeroUnit* hero) -> HeroUnit& { return *hero; });
+        Step();
+        Mixer::Get().Mix(heard);
+        for (const StereoSample& sample : heard)
+            peak = std::max({peak, std::abs(sample.left), std::abs(sample.right)});
+    }
+
+    EXPECT_GT(Audio().Counters().ActiveSkillCuesPlayed, Heroes) << "more than one round of skills";
+    EXPECT_GT(Audio().Counters().SuppressedCueCount, 0) << "more was asked for than could play";
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LT(peak, SaturationKnee);
+}
+
 } // namespace
 } // namespace Keepstone

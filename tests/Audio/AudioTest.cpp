@@ -183,8 +183,9 @@ TEST_F(AudioTest, MusicFollowsTheBossThePauseAndTheEnd)
     EXPECT_EQ(Audio().CurrentMusicGain(), 0.0f);
 }
 
-TEST_F(AudioTest, RetriesLeakNoSubscription)
+TEST_F(AudioTest, RetriesAndReturnsToTheMenuLeakNoSubscription)
 {
+    files.Put("Assets/Scenes/MainMenu.json", "{}");
     Start();
     const Handle<VelmoorSentrelAudio> manager = Audio();
     const size_t sceneListeners = World::Get().SceneLoaded.SubscriberCount();
@@ -208,6 +209,17 @@ TEST_F(AudioTest, RetriesLeakNoSubscription)
         EXPECT_EQ(Battle().DamageResolved.SubscriberCount(), damageListeners);
         EXPECT_EQ(World::Get().SceneLoaded.SubscriberCount(), sceneListeners);
     }
+
+    World::Get().LoadScene(MainMenuScene);
+    Step(2);
+    EXPECT_EQ(manager->ObservedGameManager(), nullptr);
+    EXPECT_EQ(manager->CurrentMusic(), "menu");
+    World::Get().LoadScene(BattleScene);
+    Step(2);
+    ASSERT_EQ(manager->ObservedGameManager(), &Battle());
+    EXPECT_EQ(manager->CurrentMusic(), "battle");
+    EXPECT_EQ(Battle().DamageResolved.SubscriberCount(), damageListeners);
+    EXPECT_EQ(World::Get().SceneLoaded.SubscriberCount(), sceneListeners);
 
     manager->Object().Destroy();
     Step();

@@ -12,12 +12,14 @@ struct Sample
     int count = 4;
     float rate = 0.5f;
     std::vector<std::string> names;
+    bool nullCount = false; ///< Told apart from an absent key only by asking.
 
     void Describe(Fields& fields)
     {
         fields("count", count);
         fields("rate", rate);
         fields("names", names);
+        nullCount = nullCount || fields.IsNull("count");
     }
 };
 
@@ -30,6 +32,9 @@ TEST(RecordReaderTest, AbsentNullAndUnknownKeysLeaveTheDefaults)
     EXPECT_EQ(sample.count, 4);
     EXPECT_EQ(sample.rate, 0.5f);
     EXPECT_EQ(sample.names, std::vector<std::string>{"a"});
+    EXPECT_TRUE(sample.nullCount);
+    EXPECT_FALSE(ParseRecord<Sample>(R"({"rate": null})").nullCount);
+    EXPECT_FALSE(ParseRecord<Sample>(R"({"count": 2})").nullCount);
 }
 
 TEST(RecordReaderTest, RefusesWhatDoesNotFit)

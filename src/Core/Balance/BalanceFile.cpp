@@ -15,6 +15,13 @@ void ClearWhenNull(const Fields& fields, std::string_view key, std::string& text
         text.clear();
 }
 
+/// Only sets the mark, so that copying a record keeps it.
+void MarkWhenNull(const Fields& fields, std::string_view key, bool& writtenAsNull)
+{
+    if (fields.IsNull(key))
+        writtenAsNull = true;
+}
+
 } // namespace
 
 void HeroGrowthBalance::Describe(Fields& fields)
@@ -101,7 +108,7 @@ void MiniBossStageBalanceEntry::Describe(Fields& fields)
 
     ClearWhenNull(fields, "bossName", bossName);
     ClearWhenNull(fields, "spriteResource", spriteResource);
-    nullReinforcements = fields.IsNull("reinforcements");
+    MarkWhenNull(fields, "reinforcements", nullReinforcements);
 }
 
 void BossBalanceEntry::Describe(Fields& fields)
@@ -150,12 +157,10 @@ void VelmoorSentrelBalanceConfig::Describe(Fields& fields)
     fields("finalWave", finalWave);
 
     ClearWhenNull(fields, "balanceVersion", balanceVersion);
-    nullRecords = {
-        .heroGrowth = fields.IsNull("heroGrowth"),
-        .miniBossStage = fields.IsNull("miniBossStage"),
-        .boss = fields.IsNull("boss"),
-        .finalWave = fields.IsNull("finalWave"),
-    };
+    MarkWhenNull(fields, "heroGrowth", nullRecords.heroGrowth);
+    MarkWhenNull(fields, "miniBossStage", nullRecords.miniBossStage);
+    MarkWhenNull(fields, "boss", nullRecords.boss);
+    MarkWhenNull(fields, "finalWave", nullRecords.finalWave);
 }
 
 std::optional<VelmoorSentrelBalanceConfig> VelmoorSentrelBalanceConfig::Load()

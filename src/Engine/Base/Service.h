@@ -11,9 +11,6 @@ template <typename T>
 class Service
 {
 public:
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
-
     static T& Get()
     {
         assert(current != nullptr);
@@ -24,10 +21,15 @@ public:
     static T* TryGet() { return static_cast<T*>(current); }
 
 protected:
-    Service() : previous(current) { current = this; }
     ~Service() { current = previous; }
 
 private:
+    friend T;
+
+    Service() : previous(current) { current = this; }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
     static inline Service* current = nullptr;
     Service* previous;
 };

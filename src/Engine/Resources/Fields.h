@@ -105,8 +105,8 @@ public:
     /// The JSON being read, for checks and formats of a record's own; none while it is being copied.
     const JsonValue* Source() const { return source; }
 
-    /// True while reading when the key is written as null. The reader keeps the default then, as for an absent key,
-    /// so a record whose rules tell the two apart asks here.
+    /// True while reading when the key is written as null, and false while copying. The reader keeps the default then,
+    /// as for an absent key, so a record whose rules tell the two apart asks here and only ever sets a mark from it.
     bool IsNull(std::string_view name) const { return mode == Mode::Read && source->IsNullMember(name); }
 
 private:

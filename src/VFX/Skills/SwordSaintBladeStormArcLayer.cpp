@@ -19,11 +19,6 @@ constexpr int SortingOffsetCycle = 3;
 /// The slashes lie above the blades of their side.
 constexpr int SlashSortingLift = 3;
 
-float Smooth(float t)
-{
-    return t * t * (3.0f - 2.0f * t);
-}
-
 Vec3 Turned(const Vec3& point, float cosine, float sine)
 {
     return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine, point.z};
@@ -31,20 +26,9 @@ Vec3 Turned(const Vec3& point, float cosine, float sine)
 
 } // namespace
 
-void SwordSaintBladeStormArcLayer::Configure(Authoring authoring)
+void SwordSaintBladeStormArcLayer::Configure(SwordSaintBladeStormArcLayerAuthoring authoring)
 {
-    rotationSpeed = authoring.rotationSpeed;
-    replayInterval = authoring.replayInterval;
-    replayPhase = authoring.replayPhase;
-    initialAngle = authoring.initialAngle;
-    revealDelay = authoring.revealDelay;
-    ellipseScale = authoring.ellipseScale;
-    backSortingOrder = authoring.backSortingOrder;
-    frontSortingOrder = authoring.frontSortingOrder;
-    bladeSegments = std::move(authoring.bladeSegments);
-    ribbonMeshes = std::move(authoring.ribbonMeshes);
-    ribbonRenderers = std::move(authoring.ribbonRenderers);
-    slashParticles = std::move(authoring.slashParticles);
+    static_cast<SwordSaintBladeStormArcLayerAuthoring&>(*this) = std::move(authoring);
     ApplyLimits();
 
     ribbonsCached = slashRootCached = false;
@@ -76,7 +60,7 @@ void SwordSaintBladeStormArcLayer::Tick(float skillElapsed, float deltaTime, flo
     ApplyPhase(phaseDegrees);
 
     const float reveal = Clamp01((skillElapsed - revealDelay) / RevealTime);
-    ApplyVisibility(Smooth(reveal) * visibility);
+    ApplyVisibility(SmoothStep(reveal) * visibility);
 
     if (allowReplay && replaying && skillElapsed >= nextReplayTime)
     {

@@ -17,19 +17,9 @@ class MeshRenderer;
 class ParticleSystem;
 class Renderer;
 
-class SwordSaintBladeStormArcLayer final : public Component
+/// The authored fields of an arc layer, which its setter takes as a whole.
+struct SwordSaintBladeStormArcLayerAuthoring
 {
-public:
-    static constexpr float MinReplayInterval = 0.2f;
-    static constexpr float MinEllipseScale = 0.08f;
-    static constexpr float MaxEllipseScale = 1.0f;
-    /// The front order stays this far above the back one, which leaves room for the offsets and the slashes.
-    static constexpr int MinSortingGap = 3;
-    /// Pieces at or below this visibility are switched off.
-    static constexpr float HiddenVisibility = 0.015f;
-    /// Appended to the name of every ribbon mesh that a layer reshapes.
-    static constexpr std::string_view RuntimeMeshSuffix = " (BladeStorm Runtime)";
-
     /// Degrees a second, counter-clockwise.
     float rotationSpeed = 220.0f;
     /// Seconds between replays of the slashes.
@@ -46,32 +36,29 @@ public:
 
     /// Drawn in the layer's space, which turns them about its origin.
     std::vector<Handle<LineRenderer>> bladeSegments;
-    /// Each ribbon's vertices are placed from its mesh's `uvs1`: angle in radians, two factors of the inward pull,
-    /// and radius.
+    /// Each ribbon's vertices are placed from its mesh's `uvs1`: the angle in radians, the share of the inward pull,
+    /// the radius, and the width of the pull.
     std::vector<Handle<MeshRenderer>> ribbonMeshes;
     /// The renderer of the ribbon of the same index, which takes its sorting order and fade.
     std::vector<Handle<Renderer>> ribbonRenderers;
     std::vector<Handle<ParticleSystem>> slashParticles;
+};
 
-    /// What Configure takes: every authored field.
-    struct Authoring
-    {
-        float rotationSpeed = 220.0f;
-        float replayInterval = 0.62f;
-        float replayPhase = 0.0f;
-        float initialAngle = 0.0f;
-        float revealDelay = 0.0f;
-        float ellipseScale = 0.28f;
-        int backSortingOrder = 7;
-        int frontSortingOrder = 20;
-        std::vector<Handle<LineRenderer>> bladeSegments;
-        std::vector<Handle<MeshRenderer>> ribbonMeshes;
-        std::vector<Handle<Renderer>> ribbonRenderers;
-        std::vector<Handle<ParticleSystem>> slashParticles;
-    };
+class SwordSaintBladeStormArcLayer final : public Component, public SwordSaintBladeStormArcLayerAuthoring
+{
+public:
+    static constexpr float MinReplayInterval = 0.2f;
+    static constexpr float MinEllipseScale = 0.08f;
+    static constexpr float MaxEllipseScale = 1.0f;
+    /// The front order stays this far above the back one, which leaves room for the offsets and the slashes.
+    static constexpr int MinSortingGap = 3;
+    /// Pieces at or below this visibility are switched off.
+    static constexpr float HiddenVisibility = 0.015f;
+    /// Appended to the name of every ribbon mesh that a layer reshapes.
+    static constexpr std::string_view RuntimeMeshSuffix = " (BladeStorm Runtime)";
 
     /// Sets every field within its limits and prepares every cache. The same limits hold for a loaded layer.
-    void Configure(Authoring authoring);
+    void Configure(SwordSaintBladeStormArcLayerAuthoring authoring);
 
     /// Restarts the layer for a new storm. Widths are in world units for a storm of radius 1.
     void Begin(float widthScale);

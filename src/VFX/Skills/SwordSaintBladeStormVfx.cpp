@@ -30,11 +30,6 @@ constexpr float ArcRevealTime = 0.3f;
 constexpr float ArcPulseShine = 0.28f;
 constexpr float ArcPulseSpeedUp = 0.15f;
 
-float Smooth(float t)
-{
-    return t * t * (3.0f - 2.0f * t);
-}
-
 template <typename T>
 void ForEach(const std::vector<Handle<T>>& handles, auto&& act)
 {
@@ -233,9 +228,9 @@ void SwordSaintBladeStormVfx::RecaptureBaseWidths()
 void SwordSaintBladeStormVfx::RefreshVisuals(float deltaTime)
 {
     const float finishStart = FinishStart();
-    const float gather = Smooth(Clamp01(elapsed / GatherEnd));
+    const float gather = SmoothStep(Clamp01(elapsed / GatherEnd));
     const float out =
-        elapsed < finishStart ? 1.0f : 1.0f - Smooth(Clamp01((elapsed - finishStart) / (duration - finishStart)));
+        elapsed < finishStart ? 1.0f : 1.0f - SmoothStep(Clamp01((elapsed - finishStart) / (duration - finishStart)));
     const float finish = 1.0f - out;
 
     SetWidths(groundRangeSegments, groundBaseWidths, radius, gather * out);
@@ -249,7 +244,7 @@ void SwordSaintBladeStormVfx::RefreshVisuals(float deltaTime)
         glow->SetLocalScale(CoreGlowBaseScale + CoreGlowSwell * std::min(out * core, 1.0f));
 
     const float arcVisibility =
-        Smooth(Clamp01((elapsed - ArcRevealDelay) / ArcRevealTime)) * out * (1.0f + ArcPulseShine * pulseBoost);
+        SmoothStep(Clamp01((elapsed - ArcRevealDelay) / ArcRevealTime)) * out * (1.0f + ArcPulseShine * pulseBoost);
     const bool allowReplay = elapsed >= GatherEnd && elapsed < finishStart;
     const float speedMultiplier = 1.0f + ArcPulseSpeedUp * pulseBoost;
     ForEach(arcLayers, [&](SwordSaintBladeStormArcLayer& layer) {

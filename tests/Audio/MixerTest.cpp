@@ -1,6 +1,8 @@
 #include "Engine/Sound/SoundSource.h"
 #include "Support/EngineTest.h"
 
+#include <numeric>
+
 namespace Keepstone
 {
 namespace
@@ -35,6 +37,14 @@ protected:
     {
         const auto [lowest, highest] = std::ranges::minmax(samples);
         return std::max(-lowest, highest);
+    }
+
+    /// The root mean square.
+    static float Loudness(std::span<const float> samples)
+    {
+        const double sum = std::transform_reduce(samples.begin(), samples.end(), 0.0, std::plus<>(),
+                                                 [](float sample) { return static_cast<double>(sample) * sample; });
+        return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
     }
 
     static float LargestStep(std::span<const float> samples)
@@ -74,6 +84,8 @@ TEST_F(MixerTest, EveryCueIsAsLongAndAsLoudAsItsUseAllows)
 TEST_F(MixerTest, LoopsJoinWithoutAStepOrAGap)
 {
     constexpr size_t Surroundings = 2000;
+    /// In decibels, between the second before the join and the second after it.
+    constexpr float MostLoudnessStep = 6.0f;
     for (const std::string name : {"menu", "battle", "boss", "ambience"})
     {
         SoundSource& source = Play(name, true);
@@ -85,6 +97,9 @@ TEST_F(MixerTest, LoopsJoinWithoutAStepOrAGap)
             std::max(LargestStep({join - Surroundings, join - 2}), LargestStep({join + 3, Surroundings}));
         EXPECT_LE(LargestStep({join - 2, join + 3}), usualStep) << name;
         EXPECT_GT(std::min(Peak({join - Surroundings, join}), Peak({join, Surroundings})), 0.01f) << name;
+        const size_t second = SoundSampleRate;
+        const float rise = 20.0f * std::log10(Loudness({join, second}) / Loudness({join - second, second}));
+        EXPECT_LT(std::abs(rise), MostLoudnessStep) << name << " steps by " << rise << " dB where it joins";
         source.Stop();
         Listen(0.1);
     }

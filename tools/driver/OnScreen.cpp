@@ -1,6 +1,8 @@
 #include "driver/OnScreen.h"
 
 #include "Engine/Scene/World.h"
+#include "Engine/Text/Font.h"
+#include "Engine/Text/Utf8.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Engine/Widgets/TextLabel.h"
 
@@ -79,6 +81,26 @@ std::vector<std::string> TruncatedTexts()
     {
         if (label->Layout().IsTruncated())
             texts.push_back(label->Text());
+    }
+    return texts;
+}
+
+std::vector<std::string> TextsWithMissingGlyphs()
+{
+    std::vector<std::string> texts;
+    for (TextLabel* label : World::Get().FindAll<TextLabel>())
+    {
+        const Asset<Font> font = label->font ? label->font : Font::Default();
+        std::string_view rest = label->Text();
+        while (font && !rest.empty())
+        {
+            const char32_t character = TakeCharacter(rest);
+            if (character >= U' ' && !font->Has(character))
+            {
+                texts.push_back(label->Text());
+                break;
+            }
+        }
     }
     return texts;
 }

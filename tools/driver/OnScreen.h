@@ -29,4 +29,7 @@ inline Vec2 PointOf(std::string_view path)
 /// Every shown text that has been cut off.
 std::vector<std::string> TruncatedTexts();
 
+/// Every shown text with a character that its font lacks, which draws as a box.
+std::vector<std::string> TextsWithMissingGlyphs();
+
 } // namespace Keepstone::OnScreen

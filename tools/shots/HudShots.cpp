@@ -93,11 +93,15 @@ const Scenario SelectedHero("hud-hero", [](Studio& studio) {
     studio.Step();
     ClickAndShoot(studio, Get("UpgradeButton"), "hud-hero-upgraded");
     ClickAndShoot(studio, Get("ActiveSkillCard"), "hud-hero-tooltip");
+    ClickAndShoot(studio, Get("SellButton"), "hud-hero-sold");
 });
 
 const Scenario Settings("hud-settings", [](Studio& studio) {
     OpenFight(studio);
     studio.Click(PointOf("BattleSpeed"));
+    studio.DragMouse(PointOf("Minimap"), PointOf("Minimap") + Vec2(120, 40));
+    studio.StepSeconds(0.2f);
+    studio.Shoot("hud-minimap");
     ClickAndShoot(studio, Get("BattlePause"), "hud-paused");
     studio.Click(PointOf("SettingsButton"));
     ClickAndShoot(studio, Get("MasterVolume"), "hud-settings");
@@ -137,6 +141,15 @@ const Scenario Defeat("hud-defeat", [](Studio& studio) {
     studio.Step(2);
     studio.Shoot("hud-defeat");
     ClickAndShoot(studio, Get("RewardedContinue"), "hud-defeat-offer");
+});
+
+const Scenario Retry("hud-retry", [](Studio& studio) {
+    OpenFight(studio);
+    SetPressureLimit(Battle().GetMonsterPressure());
+    studio.Step(2);
+    studio.Click(PointOf("Retry"));
+    studio.StepSeconds(1);
+    studio.Shoot("hud-retry");
 });
 
 const Scenario BuiltInShop("fallback-shop", [](Studio& studio) { ShootBuiltInShop(studio, "fallback-shop"); });

@@ -1,5 +1,9 @@
 #include "shots/Studio.h"
 
+#include "driver/OnScreen.h"
+
+#include <fmt/core.h>
+
 namespace Keepstone
 {
 namespace
@@ -34,6 +38,15 @@ void Studio::Open(std::string_view scenePath)
     if (!runtime.Start(scenePath))
         throw ContentError("the scenario's scene is missing");
     Step(SettlingFrames);
+}
+
+void Studio::Shoot(std::string_view name)
+{
+    photographer(runtime, name);
+    for (const std::string& text : OnScreen::TruncatedTexts())
+        fmt::print(stderr, "{}: cut off: \"{}\"\n", name, text);
+    for (const std::string& text : OnScreen::TextsWithMissingGlyphs())
+        fmt::print(stderr, "{}: missing a glyph: \"{}\"\n", name, text);
 }
 
 std::map<std::string_view, void (*)(Studio&)>& Scenario::All()

@@ -20,8 +20,9 @@ public:
     /// Starts the game in a scene and lets it settle. Throws when the scene cannot be loaded.
     void Open(std::string_view scenePath);
 
-    /// Steps one frame and writes it as "<name>.png".
-    void Shoot(std::string_view name) { photographer(runtime, name); }
+    /// Steps one frame and writes it as "<name>.png". Names on standard error each shown text that is cut off or
+    /// has a character that its font lacks.
+    void Shoot(std::string_view name);
 
     /// Patch these before Open.
     PatchedFiles& files;

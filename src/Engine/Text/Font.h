@@ -28,6 +28,7 @@ public:
 
     /// A box for a character that was not baked.
     const Glyph& GlyphOf(char32_t character) const;
+    bool Has(char32_t character) const { return glyphs.contains(character); }
 
     const TexturePage& Page() const { return *page; }
 

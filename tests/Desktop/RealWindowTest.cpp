@@ -127,16 +127,22 @@ protected:
         SetPressureLimit(std::numeric_limits<int>::max());
         Step(2);
         ExpectLog("GameHUD enabled with the velmoor sentrel layout.");
+        WaitForTheAnimations();
     }
+
+    /// The real game's openings and morphs run in real time, and a busy machine draws them in few frames.
+    static void WaitForTheAnimations() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
 
     /// Recruits the second hero that the recruit page offers and drags it from the tray onto a slot.
     void RecruitAndDeploy()
     {
         PressBoth("OpenRecruit");
         StepSeconds(0.1f);
+        WaitForTheAnimations();
         const HeroType hero = World::Get().FindFirst<VelmoorSentrelRecruitView>()->Candidates()[1];
         PressBoth(RecruitCardKey(RecruitCardMode::Overview, hero));
         StepSeconds(0.1f);
+        WaitForTheAnimations();
         PressBoth("RecruitButton");
         ExpectLog("action=recruit ", ++recruits);
         ASSERT_EQ(Battle().PendingHeroes().size(), 1u);

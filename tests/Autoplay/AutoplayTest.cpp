@@ -1,3 +1,5 @@
+#include "Core/Data/EnumText.h"
+#include "Game/Heroes/HeroUnit.h"
 #include "Game/Run/RunSystems.h"
 #include "Support/BattleTest.h"
 #include "autoplay/Autoplayer.h"
@@ -50,6 +52,24 @@ TEST_F(AutoplayTest, AnIdlePlayerLosesToPressure)
     EXPECT_EQ(run.DefeatReason(), RunDefeatReason::MonsterPressure);
     EXPECT_GE(result.peakPressure, run.MaxMonsterCount());
     EXPECT_EQ(run.Heroes().size(), 1u);
+}
+
+TEST_F(AutoplayTest, TheExpertRaisesAGoodFirstHeroAndReplacesAPoorOne)
+{
+    StartBattle();
+    for (const auto& [first, keepsIt] : {std::pair(HeroType::SwordSoul, true), std::pair(HeroType::Earthshaker, false)})
+    {
+        Battle().RestartGame();
+        Step(2);
+        Autoplayer player(*this, {.firstHero = first, .speed = 4, .framesPerSecond = 30});
+        ASSERT_TRUE(player.PlayUntil([](const GameManager& run) { return run.CurrentWaveNumber() == 8; }));
+
+        const HeroList& heroes = Battle().Heroes();
+        const auto carry = std::ranges::max(heroes, {}, [](const Handle<HeroUnit>& hero) { return hero->level; });
+        EXPECT_EQ(heroes.front()->def->heroType, first);
+        EXPECT_GE(carry->level, 6) << GetEnumName(first);
+        EXPECT_EQ(carry->def->heroType == first, keepsIt) << GetEnumName(first);
+    }
 }
 
 TEST_F(AutoplayTest, AHardLimitEndsTheBossFight)

@@ -12,17 +12,17 @@ namespace
 using namespace EquipmentIds;
 using Goal = ExpertStrategy::Goal;
 
-/// Best first: those that hit many enemies at once carry a run best.
+/// Best first. The first few hit many enemies at once, which is what carries a whole run.
 constexpr HeroType Favourites[] = {
     HeroType::SwordSoul, HeroType::PhantomArcher, HeroType::RicochetArcher,
     HeroType::Vera,      HeroType::ThunderMage,   HeroType::FireMage,
     HeroType::IceMage,   HeroType::SwordSaint,    HeroType::Earthshaker,
 };
 
-/// Only the first few carry a whole run. Any other first hero is soon replaced in that role by a recruit.
+/// Any other first hero is soon replaced as the carry by a recruit.
 constexpr size_t PoorCarries = 3;
 
-/// The carry is settled once it has had this many upgrades.
+/// The carry is settled once it has reached this level.
 constexpr int SettledLevel = 4;
 
 size_t Rank(const HeroUnit& hero)

@@ -64,13 +64,21 @@ Autoplayer::Autoplayer(GameDriver& gameDriver, const AutoplayOptions& options)
         throw std::runtime_error("there is no fresh battle to play");
     for (int speed = 1; speed < options.speed; speed *= 2)
         run->CycleBattleSpeed();
+    if (options.checkInvariants)
+        invariants = std::make_unique<RunInvariants>(*run);
 }
 
 void Autoplayer::Step()
 {
+    if (invariants)
+        invariants->BeforeDecision();
     strategy->Act(*run);
+    if (invariants)
+        invariants->AfterDecision();
     const int goldBeforeFrame = run->Gold();
     driver.Step(1, frameTime);
+    if (invariants)
+        invariants->AfterFrame();
 
     digest.Fold(*run);
     Record(goldBeforeFrame);

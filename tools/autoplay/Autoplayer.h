@@ -7,6 +7,7 @@
 
 #include "Engine/Base/Handle.h"
 #include "autoplay/RunDigest.h"
+#include "autoplay/RunInvariants.h"
 #include "autoplay/Strategy.h"
 
 #include <functional>
@@ -25,6 +26,7 @@ struct AutoplayOptions
     std::optional<HeroType> firstHero{};
     int speed = 1; ///< 1, 2 or 4.
     int framesPerSecond = 60;
+    bool checkInvariants = false; ///< Around every frame; a broken one throws InvariantBroken.
 };
 
 /// How one wave went, from its start to the start of the next or the end of the run.
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Strategy> strategy;
     float frameTime;
     RunDigest digest;
+    std::unique_ptr<RunInvariants> invariants;
     float bossSeconds = 0.0f;
     int peakPressure = 0;
     MiniBossOutcome miniBoss = MiniBossOutcome::Unmet;

@@ -53,6 +53,8 @@ int main(int argc, char** argv)
     commandLine.Choice("--speed", "the battle speed", {"1", "2", "4"}, speed);
     commandLine.Integer("--fps", "frames a second", SlowestFrameRate, FastestFrameRate, options.framesPerSecond);
     commandLine.Choice("--effects", "run the effects and the sound too", {"on", "off"}, effects);
+    commandLine.Flag("--check", "check the run's invariants every frame, and fail at the first broken one",
+                     options.checkInvariants);
     commandLine.Text("--resources", "DIR", "the folder of the baked content", resources);
     if (const auto status = commandLine.Parse(argc, argv))
         return *status;

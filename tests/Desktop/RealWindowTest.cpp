@@ -112,10 +112,11 @@ protected:
         return Eventually([&] { return window->Capture(area).DifferenceFrom(picture) < SamePicture; });
     }
 
+    /// Ends the test when the game does not log it: from there on the twin no longer shows what the real game does.
     void ExpectLog(std::string_view text, int occurrences = 1)
     {
-        EXPECT_TRUE(window->WaitForLog(text, occurrences)) << "the game did not log \"" << text << "\":\n"
-                                                           << window->Log();
+        if (!window->WaitForLog(text, occurrences))
+            throw std::runtime_error(fmt::format("the game did not log \"{}\":\n{}", text, window->Log()));
     }
 
     /// From the menu into a battle that waits in the twin, as the real one goes on in real time.

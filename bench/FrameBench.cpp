@@ -1,4 +1,6 @@
 // The cost of a whole frame on the game's thread, up to the finished vertex buffers. An iteration is a frame.
+#include "FrameBench.h"
+
 #include "Allocations.h"
 #include "BenchGame.h"
 #include "Core/Data/EquipmentIds.h"
@@ -88,27 +90,27 @@ void HeavyFight(benchmark::State& state, const std::vector<std::string_view>& ar
     }
 }
 
-template <typename... Args>
-void Register(const char* name, int frames, Args... args)
-{
-    benchmark::RegisterBenchmark(name, args...)->Iterations(frames)->Unit(benchmark::kMillisecond);
-}
+} // namespace
 
-const bool Registered = [] {
+void RegisterFrameBenchmarks(std::optional<int> frames)
+{
     using namespace EquipmentIds;
     using Artifacts = std::vector<std::string_view>;
     const Artifacts mixed{ElectricBlade, HurricaneArrow,     FlameSword,      FrostBow,
                           Earthsplitter, PhantomDoubleBlade, HunterKingSigil, PsionicGrimoire};
+    const auto add = [frames](const char* name, int sceneFrames, auto... args) {
+        benchmark::RegisterBenchmark(name, args...)
+            ->Iterations(frames.value_or(sceneFrames))
+            ->Unit(benchmark::kMillisecond);
+    };
 
-    Register("frame/late", 10 * FramesPerSecond, LateFight);
-    Register("frame/paused", 10 * FramesPerSecond, PausedShop);
-    Register("frame/heavy/mixed", FramesPerMinute, HeavyFight, mixed, HeavyEnemyCount);
-    Register("frame/heavy/mixed/600", FramesPerMinute, HeavyFight, mixed, 4 * HeavyEnemyCount);
-    Register("frame/heavy/hurricane", 5 * FramesPerMinute, HeavyFight, Artifacts{HurricaneArrow}, HeavyEnemyCount);
-    Register("frame/heavy/frost", 5 * FramesPerMinute, HeavyFight, Artifacts{FrostBow}, HeavyEnemyCount);
-    Register("frame/heavy/fire", 5 * FramesPerMinute, HeavyFight, Artifacts{FlameSword}, HeavyEnemyCount);
-    return true;
-}();
+    add("frame/late", 10 * FramesPerSecond, LateFight);
+    add("frame/paused", 10 * FramesPerSecond, PausedShop);
+    add("frame/heavy/mixed", FramesPerMinute, HeavyFight, mixed, HeavyEnemyCount);
+    add("frame/heavy/mixed/600", FramesPerMinute, HeavyFight, mixed, 4 * HeavyEnemyCount);
+    add("frame/heavy/hurricane", 5 * FramesPerMinute, HeavyFight, Artifacts{HurricaneArrow}, HeavyEnemyCount);
+    add("frame/heavy/frost", 5 * FramesPerMinute, HeavyFight, Artifacts{FrostBow}, HeavyEnemyCount);
+    add("frame/heavy/fire", 5 * FramesPerMinute, HeavyFight, Artifacts{FlameSword}, HeavyEnemyCount);
+}
 
-} // namespace
 } // namespace Keepstone

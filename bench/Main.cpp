@@ -1,9 +1,12 @@
 #include "App/LaunchOptions.h"
 #include "Engine/Base/Log.h"
+#include "FrameBench.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -19,16 +22,34 @@ public:
     }
 };
 
+/// The one option of our own, `--frames N`, which Google Benchmark leaves behind.
+std::optional<int> FrameCount(int argc, char** argv)
+{
+    constexpr std::string_view Name = "--frames";
+    if (argc != 3 || argv[1] != Name)
+        return std::nullopt;
+    int frames = 0;
+    const std::string_view text = argv[2];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    return error == std::errc{} && end == text.data() + text.size() && frames > 0 ? std::optional(frames)
+                                                                                  : std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (argc > 1)
+    const std::optional<int> frames = FrameCount(argc, argv);
+    if (argc > 1 && !frames)
     {
-        fmt::print(stderr, "bench: unknown option '{}'; see --help\n", argv[1]);
+        fmt::print(stderr,
+                   "bench: unknown option '{}'; the benchmark's own and --frames N, the frames that each "
+                   "scene of frame/ runs, as for a profile\n",
+                   argv[1]);
         return Keepstone::CommandLine::UsageStatus;
     }
+    Keepstone::RegisterFrameBenchmarks(frames);
     return Keepstone::RunProgram("bench", [] {
         ErrorLog log;
         benchmark::RunSpecifiedBenchmarks();

@@ -64,6 +64,13 @@ public:
         }
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
+
+        // What a mipmapped page gives for a batch drawn no smaller than its texels, without choosing a mipmap.
+        glGenSamplers(1, &fullSizeSampler);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glSamplerParameteri(fullSizeSampler, filter, GL_LINEAR);
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(fullSizeSampler, wrap, GL_CLAMP_TO_EDGE);
     }
 
     Device(const Device&) = delete;
@@ -71,6 +78,7 @@ public:
 
     ~Device()
     {
+        glDeleteSamplers(1, &fullSizeSampler);
         glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
         glDeleteVertexArrays(1, &vertexArray);
     }
@@ -140,6 +148,7 @@ private:
             ProgramOf(*Shader::ForSprites()).Use(projection);
         }
         Bind(state.page, GlesProgram::MainUnit);
+        glBindSampler(GlesProgram::MainUnit, batch.minified ? 0 : fullSizeSampler);
         Bind(state.glyphs, GlesProgram::GlyphUnit);
         state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
@@ -174,6 +183,7 @@ private:
     const GlesProgram& ProgramOf(const Shader& shader) { return programs.try_emplace(shader, shader).first->second; }
 
     GLuint vertexArray = 0;
+    GLuint fullSizeSampler = 0;
     std::array<GLuint, 2> buffers{};
     TexturePage white{Bitmap{{1, 1}, PixelFormat::Rgba, {255, 255, 255, 255}}};
     std::unordered_map<Handle<const TexturePage>, GlesTexture> textures;

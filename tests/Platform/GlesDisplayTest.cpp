@@ -102,5 +102,18 @@ TEST_F(GlesDisplayTest, RenderTextureKeepsTheSceneOfItsMomentUpright)
     EXPECT_EQ(ColorAt({0, -0.25f}), 0x0000FFu);
 }
 
+TEST_F(GlesDisplayTest, OnlyABatchDrawnBelowItsTexelsCountsAsMinified)
+{
+    const auto page =
+        std::make_shared<TexturePage>(Bitmap{{16, 16}, PixelFormat::Rgba, std::vector<uint8_t>(1024, 255)});
+    SpriteRenderer& sprite = AddSprite(std::make_shared<Texture>("square", page), {});
+    EXPECT_FALSE(StepAndDraw().Batches()[0].minified) << "16 texels over 32 pixels";
+    EXPECT_EQ(ColorAt({0, 0}), 0xFFFFFFu);
+
+    sprite.Object().SetLocalScale({0.25f, 1.0f, 1.0f});
+    EXPECT_TRUE(StepAndDraw().Batches()[0].minified) << "16 texels over 8 pixels";
+    EXPECT_EQ(ColorAt({0, 0}), 0xFFFFFFu);
+}
+
 } // namespace
 } // namespace Keepstone

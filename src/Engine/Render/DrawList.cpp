@@ -78,6 +78,8 @@ void DrawList::Clear()
 void DrawList::BeginPass(const Rect& viewport, const Rect& view, std::optional<Color> background)
 {
     passes.push_back({viewport, view, background, batches.size()});
+    const Vec2 scale = viewport.Size() / view.Size();
+    pixelsPerUnit = std::min(std::abs(scale.x), std::abs(scale.y));
 }
 
 void DrawList::BeginScreenPass()
@@ -104,6 +106,7 @@ Brush DrawList::Use(const TexturePage* page, const Material* material, const Pro
         uniforms.resize(firstUniform);
     else
         BeginBatch({.shader = &shader, .page = page, .opaque = opaque}, firstUniform);
+    texelsPerUv = page != nullptr ? Vec2(page->Size()) : Vec2(0.0f);
 
     return lookup.material != nullptr || lookup.block != nullptr ? lookup.BrushFor(shader) : Brush{};
 }
@@ -111,6 +114,7 @@ Brush DrawList::Use(const TexturePage* page, const Material* material, const Pro
 void DrawList::UseInterface(const TexturePage* page, const TexturePage* glyphs)
 {
     const Shader* shader = Shader::ForInterface().get();
+    texelsPerUv = Vec2(std::numeric_limits<float>::infinity());
     Batch* open = OpenBatch();
     if (open == nullptr || open->state.shader != shader || !CanShare(open->state.page, page) ||
         !CanShare(open->state.glyphs, glyphs))
@@ -126,7 +130,19 @@ void DrawList::UseInterface(const TexturePage* page, const TexturePage* glyphs)
 
 std::span<Vertex> DrawList::AddQuads(size_t count)
 {
-    const MeshSpace mesh = AddMesh(4 * count, 6 * count);
+    batches.back().minified = true;
+    return QuadSpace(count);
+}
+
+DrawList::MeshSpace DrawList::AddMesh(size_t addedVertices, size_t addedIndices)
+{
+    batches.back().minified = true;
+    return Space(addedVertices, addedIndices);
+}
+
+std::span<Vertex> DrawList::QuadSpace(size_t count)
+{
+    const MeshSpace mesh = Space(4 * count, 6 * count);
     uint32_t* index = mesh.indices.data();
     for (uint32_t first = mesh.firstVertex; first < mesh.firstVertex + mesh.vertices.size(); first += 4)
     {
@@ -136,7 +152,7 @@ std::span<Vertex> DrawList::AddQuads(size_t count)
     return mesh.vertices;
 }
 
-DrawList::MeshSpace DrawList::AddMesh(size_t addedVertices, size_t addedIndices)
+DrawList::MeshSpace DrawList::Space(size_t addedVertices, size_t addedIndices)
 {
     const auto firstVertex = static_cast<uint32_t>(vertexCount);
     batches.back().indexCount += addedIndices;

@@ -68,6 +68,8 @@ public:
         size_t firstUniform = 0; ///< Followed by one for each of the shader's.
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        /// Some of it may be drawn smaller than its page's texels. Only then are mipmaps needed.
+        bool minified = false;
     };
 
     /// Room for a mesh. Its indices count from `firstVertex`.
@@ -107,10 +109,21 @@ public:
 
     void AddQuad(const Affine& map, const TexturedRect& quad, const Color& color, const Vec4& extra)
     {
+        if (IsMinified(map, quad))
+            batches.back().minified = true;
+        WriteQuad(QuadSpace(1).data(), map, quad, color, extra);
+    }
+
+    /// Fills four vertices of room from AddQuads, as AddQuad would.
+    static void WriteQuad(Vertex* vertex, const Affine& map, const TexturedRect& quad, const Color& color,
+                          const Vec4& extra)
+    {
         const Rect& area = quad.area;
-        AddQuad({map.TransformPoint(area.Min()), map.TransformPoint(Vec2(area.XMax(), area.y)),
-                 map.TransformPoint(area.Max()), map.TransformPoint(Vec2(area.x, area.YMax()))},
-                quad.uv, color, extra);
+        const Rect& uv = quad.uv;
+        vertex[0] = {map.TransformPoint(area.Min()), uv.Min(), color, extra};
+        vertex[1] = {map.TransformPoint(Vec2(area.XMax(), area.y)), {uv.XMax(), uv.y}, color, extra};
+        vertex[2] = {map.TransformPoint(area.Max()), uv.Max(), color, extra};
+        vertex[3] = {map.TransformPoint(Vec2(area.x, area.YMax())), {uv.x, uv.YMax()}, color, extra};
     }
 
     /// Room for four vertices a quad. Like AddMesh's, it is valid until more is added and must be filled.
@@ -128,6 +141,19 @@ private:
     Batch* OpenBatch() { return passes.back().batchCount > 0 ? &batches.back() : nullptr; }
     void BeginBatch(const State& state, size_t firstUniform);
 
+    /// AddQuads and AddMesh, for a caller that says itself whether they are minified.
+    std::span<Vertex> QuadSpace(size_t count);
+    MeshSpace Space(size_t addedVertices, size_t addedIndices);
+
+    /// Whether the quad covers fewer of the screen's pixels than it reads texels, along either side.
+    bool IsMinified(const Affine& map, const TexturedRect& quad) const
+    {
+        const Vec2 area = quad.area.Size() * pixelsPerUnit;
+        const Vec2 texels = quad.uv.Size() * texelsPerUv;
+        return LengthSquared(Vec2(map.xAxis)) * area.x * area.x < texels.x * texels.x ||
+               LengthSquared(Vec2(map.yAxis)) * area.y * area.y < texels.y * texels.y;
+    }
+
     std::vector<Pass> passes;
     std::vector<Batch> batches;
     std::vector<Uniform> uniforms;
@@ -137,6 +163,11 @@ private:
     std::vector<uint32_t> indices;
     size_t vertexCount = 0;
     size_t indexCount = 0;
+
+    /// Of the current pass, the smaller of its two scales.
+    float pixelsPerUnit = 1.0f;
+    /// Of the page in use; without one nothing is known, and everything counts as minified.
+    Vec2 texelsPerUv{std::numeric_limits<float>::infinity()};
 };
 
 } // namespace Keepstone

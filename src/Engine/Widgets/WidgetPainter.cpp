@@ -150,16 +150,43 @@ void WidgetPainter::DrawGlyphs(const TextLayout& layout, const GlyphLayer& layer
     const Vec4 ink = InterfaceInk::Glyph(edge, std::min(fieldPerEm / pixelsPerEm, 2.0f * edge));
     const bool snapsBaseline = pixelPerfect && placement.IsUpright();
 
-    for (const PlacedGlyph& placed : layout.Glyphs())
-    {
+    const auto quadOf = [&](const PlacedGlyph& placed) {
         Vec2 origin = placed.origin + layer.offset * size;
         if (snapsBaseline)
             origin.y = (std::floor(toScreen.TransformPoint(origin).y + 0.5f) - toScreen.origin.y) / toScreen.yAxis.y;
         const auto& [area, uv] = placed.glyph->field;
-        const Color color = layer.takesTagColors && placed.color ? placed.color->Faded(layer.color.a) : layer.color;
-        AddQuad({Rect::FromMinMax(origin + area.Min() * size, origin + area.Max() * size), uv},
-                Brush{}.Shade(color.Faded(placement.alpha)), ink);
+        return TexturedRect{Rect::FromMinMax(origin + area.Min() * size, origin + area.Max() * size), uv};
+    };
+    const Color plain = Brush{}.Shade(layer.color.Faded(placement.alpha));
+    const auto colorOf = [&](const PlacedGlyph& placed) {
+        return layer.takesTagColors && placed.color
+                   ? Brush{}.Shade(placed.color->Faded(layer.color.a).Faded(placement.alpha))
+                   : plain;
+    };
+
+    // Mostly the whole text is inside the clip, and its glyphs go in as one run of quads without a test each.
+    const std::span<const PlacedGlyph> glyphs = layout.Glyphs();
+    Vec2 min{std::numeric_limits<float>::infinity()};
+    Vec2 max = -min;
+    for (const PlacedGlyph& placed : glyphs)
+    {
+        const Rect area = quadOf(placed).area;
+        min = {std::min(min.x, area.x), std::min(min.y, area.y)};
+        max = {std::max(max.x, area.XMax()), std::max(max.y, area.YMax())};
     }
+    const Rect bounds = toScreen.TransformRect(Rect::FromMinMax(min, max));
+    if (Encloses(placement.clip, bounds))
+    {
+        Vertex* vertex = list.AddQuads(glyphs.size()).data();
+        for (const PlacedGlyph& placed : glyphs)
+        {
+            DrawList::WriteQuad(vertex, toScreen, quadOf(placed), colorOf(placed), ink);
+            vertex += 4;
+        }
+        return;
+    }
+    for (const PlacedGlyph& placed : glyphs)
+        AddQuad(quadOf(placed), colorOf(placed), ink);
 }
 
 /// Returns the ink for its vertices.

@@ -11,10 +11,19 @@ template <typename Key, size_t Capacity, typename Value = bool>
 class RecentKeys
 {
 public:
+    /// Looks from the newest key back, as a key is mostly asked for soon after it was added.
     Value* Find(const Key& key)
     {
-        const auto found = std::ranges::find(keys, key);
-        return found != keys.end() ? &values[static_cast<size_t>(found - keys.begin())].value : nullptr;
+        if (keys.empty())
+            return nullptr;
+        const size_t newest = (addedCount - 1) % Capacity;
+        for (size_t step = 0; step < keys.size(); ++step)
+        {
+            const size_t index = newest >= step ? newest - step : newest + keys.size() - step;
+            if (keys[index] == key)
+                return &values[index].value;
+        }
+        return nullptr;
     }
 
     /// The key's value. A new key gets a default one and, when there is no room, the place of the oldest.

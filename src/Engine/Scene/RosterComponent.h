@@ -31,6 +31,10 @@ public:
     }
 
 private:
+    friend T;
+
+    RosterComponent() = default;
+
     static inline std::vector<T*> roster;
     size_t rosterIndex = 0;
 };

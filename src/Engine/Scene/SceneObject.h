@@ -179,15 +179,16 @@ public:
         return match;
     }
 
+    /// The visitor may add components and children; those added below the walk are visited too. Hence the indices.
     template <typename T, typename Visitor>
     void ForEachInChildren(Search search, Visitor&& visit) const
     {
-        for (size_t index = 0; index < components.size(); ++index)
+        for (size_t index = 0; index < components.size(); ++index) // NOLINT(modernize-loop-convert)
         {
             if (T* match = As<T>(*components[index]))
                 visit(*match);
         }
-        for (size_t index = 0; index < children.size(); ++index)
+        for (size_t index = 0; index < children.size(); ++index) // NOLINT(modernize-loop-convert)
         {
             if (children[index]->activeSelf || search == Search::IncludeInactive)
                 children[index]->ForEachInChildren<T>(search, visit);

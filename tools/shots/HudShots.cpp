@@ -131,14 +131,14 @@ const Scenario Victory("hud-victory", [](Studio& studio) {
 
     const EnemyList& enemies = Battle().Enemies();
     Kill(**std::ranges::find_if(enemies, [](const Handle<EnemyUnit>& enemy) { return enemy->isBoss; }));
-    studio.Step();
+    studio.StepSeconds(0.2f);
     studio.Shoot("hud-victory");
 });
 
 const Scenario Defeat("hud-defeat", [](Studio& studio) {
     OpenFight(studio);
     SetPressureLimit(Battle().GetMonsterPressure());
-    studio.Step(2);
+    studio.StepSeconds(0.2f);
     studio.Shoot("hud-defeat");
     ClickAndShoot(studio, Get("RewardedContinue"), "hud-defeat-offer");
 });

@@ -112,6 +112,18 @@ void TextLayout::Arrange(std::string_view text, const Font& font, const TextStyl
             CenterInk(firstGlyph, box.Center().x);
         baseline -= LineStep(style, fontSize);
     }
+
+    Vec2 min{std::numeric_limits<float>::infinity()};
+    Vec2 max = -min;
+    for (const PlacedGlyph& placed : glyphs)
+    {
+        const Rect& area = placed.glyph->field.area;
+        min = {std::min(min.x, placed.origin.x + area.x * fontSize),
+               std::min(min.y, placed.origin.y + area.y * fontSize)};
+        max = {std::max(max.x, placed.origin.x + area.XMax() * fontSize),
+               std::max(max.y, placed.origin.y + area.YMax() * fontSize)};
+    }
+    fieldBounds = glyphs.empty() ? Rect{} : Rect::FromMinMax(min, max);
 }
 
 Vec2 TextLayout::Measure(std::string_view text, const Font& font, const TextStyle& style, float width)

@@ -48,6 +48,9 @@ public:
     /// The box around the glyphs' outlines; none when nothing is drawn.
     std::optional<Rect> InkBounds() const;
 
+    /// The box around the glyphs' distance fields, which is what a painter draws; empty when nothing is drawn.
+    const Rect& FieldBounds() const { return fieldBounds; }
+
 private:
     struct Line
     {
@@ -70,6 +73,7 @@ private:
     std::vector<StyledCharacter> characters;
     std::vector<Line> lines;
     std::vector<PlacedGlyph> glyphs;
+    Rect fieldBounds;
     const Font* arrangedFont = nullptr;
     float fontSize = 0.0f;
     bool truncated = false;

@@ -150,8 +150,9 @@ void WidgetPainter::DrawGlyphs(const TextLayout& layout, const GlyphLayer& layer
     const Vec4 ink = InterfaceInk::Glyph(edge, std::min(fieldPerEm / pixelsPerEm, 2.0f * edge));
     const bool snapsBaseline = pixelPerfect && placement.IsUpright();
 
+    const Vec2 offset = layer.offset * size;
     const auto quadOf = [&](const PlacedGlyph& placed) {
-        Vec2 origin = placed.origin + layer.offset * size;
+        Vec2 origin = placed.origin + offset;
         if (snapsBaseline)
             origin.y = (std::floor(toScreen.TransformPoint(origin).y + 0.5f) - toScreen.origin.y) / toScreen.yAxis.y;
         const auto& [area, uv] = placed.glyph->field;
@@ -165,19 +166,20 @@ void WidgetPainter::DrawGlyphs(const TextLayout& layout, const GlyphLayer& layer
     };
 
     // Mostly the whole text is inside the clip, and its glyphs go in as one run of quads without a test each.
+    // Snapping moves a baseline by half a pixel at most.
     const std::span<const PlacedGlyph> glyphs = layout.Glyphs();
-    Vec2 min{std::numeric_limits<float>::infinity()};
-    Vec2 max = -min;
-    for (const PlacedGlyph& placed : glyphs)
+    const Rect& field = layout.FieldBounds();
+    const Rect bounds =
+        toScreen.TransformRect(Rect::FromMinMax(field.Min() + offset, field.Max() + offset)).Expanded(1.0f);
+    if (!Encloses(placement.clip, bounds))
     {
-        const Rect area = quadOf(placed).area;
-        min = {std::min(min.x, area.x), std::min(min.y, area.y)};
-        max = {std::max(max.x, area.XMax()), std::max(max.y, area.YMax())};
+        for (const PlacedGlyph& placed : glyphs)
+            AddQuad(quadOf(placed), colorOf(placed), ink);
+        return;
     }
-    const Rect bounds = toScreen.TransformRect(Rect::FromMinMax(min, max));
-    if (Encloses(placement.clip, bounds))
+    Vertex* vertex = list.AddQuads(glyphs.size()).data();
+    if (!placement.IsUpright())
     {
-        Vertex* vertex = list.AddQuads(glyphs.size()).data();
         for (const PlacedGlyph& placed : glyphs)
         {
             DrawList::WriteQuad(vertex, toScreen, quadOf(placed), colorOf(placed), ink);
@@ -185,8 +187,29 @@ void WidgetPainter::DrawGlyphs(const TextLayout& layout, const GlyphLayer& layer
         }
         return;
     }
+
+    // Upright, a quad's corners follow from two of them, and the glyphs of a line share their snapped baseline.
+    std::optional<std::pair<float, float>> snappedLine;
     for (const PlacedGlyph& placed : glyphs)
-        AddQuad(quadOf(placed), colorOf(placed), ink);
+    {
+        Vec2 origin = placed.origin + offset;
+        if (snapsBaseline)
+        {
+            if (!snappedLine || snappedLine->first != origin.y)
+                snappedLine = {origin.y, (std::floor(toScreen.TransformPoint(origin).y + 0.5f) - toScreen.origin.y) /
+                                             toScreen.yAxis.y};
+            origin.y = snappedLine->second;
+        }
+        const auto& [area, uv] = placed.glyph->field;
+        const Vec2 min = toScreen.TransformPoint(origin + area.Min() * size);
+        const Vec2 max = toScreen.TransformPoint(origin + area.Max() * size);
+        const Color color = colorOf(placed);
+        vertex[0] = {min, uv.Min(), color, ink};
+        vertex[1] = {{max.x, min.y}, {uv.XMax(), uv.y}, color, ink};
+        vertex[2] = {max, uv.Max(), color, ink};
+        vertex[3] = {{min.x, max.y}, {uv.x, uv.YMax()}, color, ink};
+        vertex += 4;
+    }
 }
 
 /// Returns the ink for its vertices.

@@ -98,14 +98,53 @@ void Retries(benchmark::State& state)
     state.counters["MB_after_last"] = resident.back();
 }
 
+/// The pixels that a frame's triangles cover, as a share of the screen: all of them, and those drawn with blending.
+struct Overdraw
+{
+    double covered = 0.0;
+    double blended = 0.0;
+};
+
+Overdraw OverdrawOf(const DrawList& frame, Vec2i screenSize)
+{
+    const std::span<const Vertex> vertices = frame.Vertices();
+    const std::span<const uint32_t> indices = frame.Indices();
+    Overdraw overdraw;
+    for (const DrawList::Pass& pass : frame.Passes())
+    {
+        const Vec2 scale = pass.viewport.Size() / pass.view.Size();
+        for (const DrawList::Batch& batch : frame.Batches().subspan(pass.firstBatch, pass.batchCount))
+        {
+            double pixels = 0.0;
+            for (size_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3)
+            {
+                const Vec2 a = vertices[indices[index]].position * scale;
+                const Vec2 b = vertices[indices[index + 1]].position * scale;
+                const Vec2 c = vertices[indices[index + 2]].position * scale;
+                pixels += 0.5 * std::abs(double{(b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)});
+            }
+            overdraw.covered += pixels;
+            overdraw.blended += batch.state.opaque ? 0.0 : pixels;
+        }
+    }
+    const double screenPixels = static_cast<double>(screenSize.x) * screenSize.y;
+    return {overdraw.covered / screenPixels, overdraw.blended / screenPixels};
+}
+
 void RasterisedBattle(benchmark::State& state)
 {
-    ShownGame shown(BattleScene, {1280, 720});
+    constexpr Vec2i ScreenSize{1280, 720};
+    ShownGame shown(BattleScene, ScreenSize);
     shown.game.PlayToWave(MidRunWave);
     for (int frame = 0; frame < 60; ++frame)
         shown.ShowFrame();
     while (state.KeepRunning())
         shown.ShowFrame();
+    state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+
+    const Overdraw overdraw = OverdrawOf(shown.game.StepAndDraw(), ScreenSize);
+    state.counters["overdraw"] = overdraw.covered;
+    state.counters["blended_overdraw"] = overdraw.blended;
 }
 
 void AutoplayedRun(benchmark::State& state)

@@ -51,6 +51,15 @@ private:
         int context = 0;
 
         bool operator==(const ArtifactAudioKey&) const = default;
+
+        struct Hash
+        {
+            size_t operator()(const ArtifactAudioKey& key) const
+            {
+                return static_cast<size_t>(key.cast) ^ std::hash<InstanceId>{}(key.item) << 24 ^
+                       static_cast<size_t>(key.context) << 48;
+            }
+        };
     };
 
     void OnBasicAttack(HeroUnit& hero);
@@ -75,7 +84,7 @@ private:
 
     std::optional<PendingCue> gameplayPending;
     std::array<float, KindCount> nextIncidental{};
-    RecentKeys<ArtifactAudioKey, 1024> gameplayArtifactCasts;
+    RecentKeys<ArtifactAudioKey, 1024, bool, ArtifactAudioKey::Hash> gameplayArtifactCasts;
 
     std::array<Subscription, 5> subscriptions;
 };

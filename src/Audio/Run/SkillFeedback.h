@@ -30,6 +30,15 @@ private:
         int context = 0;
 
         bool operator==(const SkillImpactKey&) const = default;
+
+        struct Hash
+        {
+            size_t operator()(const SkillImpactKey& key) const
+            {
+                return static_cast<size_t>(key.cast) ^ static_cast<size_t>(key.hero) << 40 ^
+                       static_cast<size_t>(key.context) << 20;
+            }
+        };
     };
 
     /// A hero's lasting state in one combat context.
@@ -76,8 +85,8 @@ private:
     std::vector<SoulFeedback> skillSouls;
     std::vector<FrostFeedback> skillFrosts;
     std::unordered_map<Handle<HeroUnit>, BladeOwner> skillBladeOwners;
-    RecentKeys<SkillImpactKey, RememberedCasts> skillFlameCasts;
-    RecentKeys<SkillImpactKey, RememberedCasts, float> gameplayNextSkillImpact;
+    RecentKeys<SkillImpactKey, RememberedCasts, bool, SkillImpactKey::Hash> skillFlameCasts;
+    RecentKeys<SkillImpactKey, RememberedCasts, float, SkillImpactKey::Hash> gameplayNextSkillImpact;
 };
 
 } // namespace Keepstone

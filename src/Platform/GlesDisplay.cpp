@@ -23,13 +23,19 @@ void Clear(const Color& color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void BeginPass(const DrawList::Pass& pass)
+/// A pass over the whole target clears it without a scissor, which a device does fastest.
+void BeginPass(const DrawList::Pass& pass, Vec2i targetSize)
 {
     const Vec2i corner = pass.viewport.Min();
     const Vec2i size = pass.viewport.Size();
     glViewport(corner.x, corner.y, size.x, size.y);
     if (!pass.background)
         return;
+    if (corner == Vec2i(0) && size == targetSize)
+    {
+        Clear(*pass.background);
+        return;
+    }
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, size.x, size.y);
     Clear(*pass.background);
@@ -94,7 +100,7 @@ public:
         const auto passes = frame.Passes();
         if (passes.empty() || !passes[0].background || passes[0].viewport != Rect::FromMinMax({}, screenSize))
             Clear(Color::Black());
-        Draw(frame, false);
+        Draw(frame, false, screenSize);
     }
 
     size_t TextureBytes() const
@@ -115,10 +121,10 @@ private:
             return;
         texture.drawnVersion = page->DrawingVersion();
         texture.BindAsTarget();
-        Draw(*page->Drawing(), true);
+        Draw(*page->Drawing(), true, page->Size());
     }
 
-    void Draw(const DrawList& list, bool intoPage)
+    void Draw(const DrawList& list, bool intoPage, Vec2i targetSize)
     {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                      GL_STREAM_DRAW);
@@ -128,7 +134,7 @@ private:
         {
             if (pass.viewport.IsEmpty() || pass.view.IsEmpty())
                 continue;
-            BeginPass(pass);
+            BeginPass(pass, targetSize);
             const Vec4 projection = ProjectionOf(pass.view, intoPage);
             for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount))
                 DrawBatch(batch, list.Uniforms().subspan(batch.firstUniform), projection);

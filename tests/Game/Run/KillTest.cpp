@@ -233,6 +233,34 @@ TEST_F(TelemetryTest, FollowsAWaveUntilItsLastSurvivorHasLapped)
                                       "spawned=25/0/0/0/0/0/0/0 killed=25/0/0/0/0/0/0/0; killGold=")));
 }
 
+TEST_F(TelemetryTest, GoldTargetsSummonsAndTheBossLeaveTheWaveSampleAlone)
+{
+    SpawnWave(1, 1);
+    EarlyGrowthTrialTelemetry& telemetry = *TheWorld().growthTrialTelemetry;
+    const std::pair<EnemyType, bool EnemyUnit::*> outsiders[] = {
+        {Grunt, &EnemyUnit::isGoldTarget},
+        {Grunt, &EnemyUnit::isBossSummon},
+        {Runner, &EnemyUnit::isSupportSummon},
+        {Boss, &EnemyUnit::isBoss},
+    };
+    for (const auto& [type, flag] : outsiders)
+    {
+        EnemyUnit& enemy = SpawnDummy(FarAway, 10.0f, type);
+        enemy.sourceWaveNumber = 1;
+        enemy.*flag = true;
+        enemy.goldReward = 7;
+        telemetry.RecordSpawn(enemy);
+        telemetry.RecordKill(enemy);
+    }
+    EXPECT_EQ(log.Count("reason=kill-progress"), 0u);
+
+    telemetry.Report("checked");
+    EXPECT_THAT(log.Matching("reason=checked"),
+                ElementsAre(HasSubstr("spawned=1/1; killed=0; alive=1; types(Grunt/Runner/Tank/Elite/Boss/Drummer/"
+                                      "Shaman/Warlord) spawned=1/0/0/0/0/0/0/0 killed=0/0/0/0/0/0/0/0; killGold=0;"),
+                            HasSubstr("[Summary] reason=checked; initialGold=500; income=7;")));
+}
+
 TEST_F(TelemetryTest, LaterWavesCountOnlyAsIncomeAndTheSummaryIsWrittenOnce)
 {
     SpawnWave(11, 1);

@@ -90,7 +90,7 @@ TEST_F(MixerTest, LoopsJoinWithoutAStepOrAGap)
     {
         SoundSource& source = Play(name, true);
         EXPECT_GE(source.clip->Length(), name == "ambience" ? 30.0f : 45.0f) << name;
-        const std::vector<float> heard = Listen(source.clip->Length() + 1.0);
+        const std::vector<float> heard = Listen(source.clip->Length() + 2.0);
         const float* join = &heard[source.clip->Open()->SampleCount()];
 
         const float usualStep =

@@ -65,7 +65,7 @@ TEST_F(SettingsFileTest, AFullDiskOrAReadOnlyFolderKeepsTheLastGoodFileAndTheGam
     ASSERT_TRUE(file.Write("volume=1\n"));
 
     FillDisk();
-    const std::string longer = "volume=0\n" + std::string(8 * 1024, '#') + "\n";
+    const std::string longer = "volume=0\n" + std::string(size_t{8} * 1024, '#') + "\n";
     EXPECT_FALSE(file.Write(longer));
     EXPECT_EQ(file.Read(), "volume=1\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "settings.txt.new"));
@@ -88,8 +88,8 @@ TEST_F(SettingsFileTest, AFullDiskOrAReadOnlyFolderKeepsTheLastGoodFileAndTheGam
 TEST_F(SettingsFileTest, AKillDuringASaveLeavesAWholeFile)
 {
     SettingsFile file(folder / "settings.txt");
-    const std::string first = "volume=1\n" + std::string(256 * 1024, 'a') + "\n";
-    const std::string second = "volume=0\n" + std::string(256 * 1024, 'b') + "\n";
+    const std::string first = "volume=1\n" + std::string(size_t{256} * 1024, 'a') + "\n";
+    const std::string second = "volume=0\n" + std::string(size_t{256} * 1024, 'b') + "\n";
     ASSERT_TRUE(file.Write(first));
 
     for (int kill = 0; kill < 12; ++kill)

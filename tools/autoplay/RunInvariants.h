@@ -36,7 +36,7 @@ class RunInvariants
 {
 public:
     /// Listens to the run's kills and coin rolls until destroyed. The run must not have begun its first wave.
-    explicit RunInvariants(GameManager& run);
+    explicit RunInvariants(GameManager& manager);
 
     void BeforeDecision();
     void AfterDecision();

@@ -1,6 +1,8 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TexturePage.h"
 #include "Support/EngineTest.h"
 #include "VFX/Equipment/EquipmentVfxPlayer.h"
 #include "VFX/VfxSetup.h"
@@ -106,6 +108,8 @@ TEST_F(EquipmentVfxPoolTest, AReusedObjectStartsAfreshAndItsOldHandleStaysDead)
     first.Get()->SetTint(Color::Black());
     first.Get()->SetVisibleLayers("Lay", 0);
     first.Get()->SetPath(std::array{Vec2(0, 0), Vec2(1, 0)});
+    const auto texture = std::make_shared<Texture>("Other", std::make_shared<TexturePage>(Vec2i(4, 4)));
+    PartOf<SpriteRenderer>(first, "Layer").sprite = Sprite::Create(texture, texture->Bounds(), {});
     pool.Release(first);
 
     const EquipmentVfxHandle second = pool.Spawn("Clip", {0, 0.5}, {});
@@ -115,6 +119,7 @@ TEST_F(EquipmentVfxPoolTest, AReusedObjectStartsAfreshAndItsOldHandleStaysDead)
     EXPECT_EQ(pool.InstanceCount(), 1);
     EXPECT_TRUE(PartOf<SpriteRenderer>(second, "Layer").IsActiveAndEnabled());
     EXPECT_EQ(PartOf<SpriteRenderer>(second, "Layer").color, (Color{1.0f, 0.5f, 1.0f, 1.0f}));
+    EXPECT_EQ(PartOf<SpriteRenderer>(second, "Layer").sprite, nullptr);
     EXPECT_TRUE(PartOf<LineRenderer>(second, "Main").positions.empty());
     EXPECT_EQ(PartOf<ParticleSystem>(second, "Spray").ParticleCount(), 0);
     EXPECT_EQ(PartOf<ParticleSystem>(second, "Spray").startColor, ColorRange{});

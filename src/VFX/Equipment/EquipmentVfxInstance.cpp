@@ -115,10 +115,13 @@ void EquipmentVfxInstance::Begin(CombatMoment when, const ClipPlacement& placeme
     SetDirection(placement.direction);
     SetSize(placement.size);
 
-    for (const EquipmentVfxLayer& layer : clip->layers)
+    for (size_t index = 0; index < clip->layers.size(); ++index)
     {
-        if (layer.sprite)
-            layer.sprite->SetEnabled(true);
+        if (SpriteRenderer* renderer = clip->layers[index].sprite.Get())
+        {
+            renderer->SetEnabled(true);
+            renderer->sprite = authoredLayers[index].sprite;
+        }
     }
     for (const EquipmentVfxBeamLayer& beam : clip->beamLayers)
     {

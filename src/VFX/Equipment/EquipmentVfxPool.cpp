@@ -117,11 +117,10 @@ EquipmentVfxInstance* EquipmentVfxPool::Reuse(Shelf& shelf)
 
 EquipmentVfxInstance* EquipmentVfxPool::Create(const Shelf& shelf)
 {
-    static_assert(MaximumActive < MaximumInstances, "A full pool must have an idle object to evict.");
+    if (instances >= MaximumInstances && !EvictOneIdle())
+        return nullptr;
     if (!shelf.clipTemplate)
         return nullptr;
-    if (instances >= MaximumInstances)
-        EvictOneIdle();
 
     if (!container || container->IsDestroyed())
         container = SceneObject::Create("EquipmentVFX_Pool");
@@ -130,11 +129,14 @@ EquipmentVfxInstance* EquipmentVfxPool::Create(const Shelf& shelf)
     return &root.Add<EquipmentVfxInstance>(*root.Get<EquipmentVfxClip>());
 }
 
-void EquipmentVfxPool::EvictOneIdle()
+bool EquipmentVfxPool::EvictOneIdle()
 {
     const auto stocked = std::ranges::find_if(shelves, [](const Shelf& shelf) { return !shelf.idle.empty(); });
+    if (stocked == shelves.end())
+        return false;
     Discard(stocked->idle.back());
     stocked->idle.pop_back();
+    return true;
 }
 
 void EquipmentVfxPool::Retire(const Playing& playing)

@@ -67,7 +67,8 @@ private:
     Shelf& ShelfFor(std::string_view resourcePath);
     EquipmentVfxInstance* Reuse(Shelf& shelf);
     EquipmentVfxInstance* Create(const Shelf& shelf);
-    void EvictOneIdle();
+    /// False when no object is idle.
+    bool EvictOneIdle();
     template <typename Predicate>
     void ReleaseIf(Predicate isDone);
     void Retire(const Playing& playing);

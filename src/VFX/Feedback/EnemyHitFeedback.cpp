@@ -155,7 +155,7 @@ bool EnemyHitFeedback::Hit::Advance(const GameManager* run, float deltaTime)
 
     const bool frozen = enemy && !enemy->isGoldTarget && GameManager::IsNormalBattlefieldFrozen();
     if (run == nullptr || !(run->IsBattlePaused() || frozen))
-        age += deltaTime;
+        age += std::max(deltaTime, 0.0f);
     if (age >= Lifetime)
         return false;
 

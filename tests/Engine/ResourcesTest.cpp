@@ -1,5 +1,6 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Text/Font.h"
 #include "Support/EngineTest.h"
 
 namespace Keepstone
@@ -93,6 +94,16 @@ TEST_F(ResourcesTest, DamagedPageIsReportedAndItsPicturesAreMissing)
     files.Put("Atlases/Ui0.png", page);
     log.ExpectError("Atlases/Ui0.png: the picture is cut short");
     EXPECT_FALSE(LoadAsset<Sprite>("UI/EquipmentIcons/dagger"));
+}
+
+TEST_F(ResourcesTest, MissingPageIsReportedByEachPictureAndFontOnIt)
+{
+    files.Remove("Atlases/Ui0.png");
+    files.Remove("Fonts/NotoSansSC.png");
+    log.ExpectError("UI/EquipmentIcons/dagger.picture: its page Atlases/Ui0.png is missing");
+    log.ExpectError("Fonts/NotoSansSC.font: its page Fonts/NotoSansSC.png is missing");
+    EXPECT_FALSE(LoadAsset<Sprite>("UI/EquipmentIcons/dagger"));
+    EXPECT_FALSE(LoadAsset<Font>("Fonts/NotoSansSC"));
 }
 
 TEST_F(ResourcesTest, PathCannotLeaveTheFolder)

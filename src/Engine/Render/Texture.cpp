@@ -37,7 +37,10 @@ Asset<Texture> Texture::Load(std::string_view path, const std::string& bytes)
         throw ContentError("the picture has no size");
     Asset<TexturePage> page = LoadAsset<TexturePage>(record.page);
     if (!page)
+    {
+        RequirePageFile(record.page);
         return nullptr;
+    }
 
     const Vec2 pageSize = page->Size();
     const Rect& content = record.content;

@@ -2,9 +2,16 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Resources/Resources.h"
 
 namespace Keepstone
 {
+
+void RequirePageFile(std::string_view page)
+{
+    if (!Resources::Get().ReadBytes(page, TexturePage::Extension))
+        throw ContentError(fmt::format("its page {}{} is missing", page, TexturePage::Extension));
+}
 
 Asset<TexturePage> TexturePage::Load(std::string_view path, std::string bytes)
 {

@@ -10,6 +10,10 @@ namespace Keepstone
 
 class DrawList;
 
+/// For a picture or a font whose page did not load. Throws ContentError when the page's file is not there, since
+/// nothing else says so; a damaged page has already said what is wrong with it.
+void RequirePageFile(std::string_view page);
+
 class TexturePage final : public Tracked
 {
 public:

@@ -66,7 +66,10 @@ Asset<Font> Font::Load(std::string_view, const std::string& bytes)
     auto font = std::make_shared<Font>();
     font->page = LoadAsset<TexturePage>(record.page);
     if (!font->page)
+    {
+        RequirePageFile(record.page);
         return nullptr;
+    }
 
     font->fieldPerEm = record.pixelsPerEm / (2.0f * record.spread);
     for (const GlyphRecord& glyph : record.glyphs)

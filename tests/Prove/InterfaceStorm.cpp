@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -79,8 +80,18 @@ protected:
             const std::vector<WidgetRect*> shown = World::Get().Container().GetAllInChildren<WidgetRect>();
             if (!shown.empty())
             {
-                const Rect rect = shown[static_cast<size_t>(Roll(static_cast<int>(shown.size())))]->ScreenRect();
-                return {Between(rect.Min().x, rect.Max().x + 1e-3f), Between(rect.Min().y, rect.Max().y + 1e-3f)};
+                const WidgetRect& widget = *shown[static_cast<size_t>(Roll(static_cast<int>(shown.size())))];
+                const Rect rect = widget.ScreenRect();
+                const Vec2 low{std::min(rect.x, rect.XMax()), std::min(rect.y, rect.YMax())};
+                const Vec2 high{std::max(rect.x, rect.XMax()), std::max(rect.y, rect.YMax())};
+                if (!std::isfinite(low.x + low.y + high.x + high.y))
+                {
+                    ADD_FAILURE() << widget.Object().Name() << " is at " << rect.x << ", " << rect.y << " sized "
+                                  << rect.width << " by " << rect.height << " on a screen of " << platform.screenSize.x
+                                  << " by " << platform.screenSize.y;
+                    return {};
+                }
+                return {Between(low.x, high.x + 1e-3f), Between(low.y, high.y + 1e-3f)};
             }
         }
         return {Between(-0.05f, 1.05f) * size.x, Between(-0.05f, 1.05f) * size.y};

@@ -1,5 +1,6 @@
 #include "Art/VelmoorSentrelUiTheme.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Text/Font.h"
 
 namespace Keepstone
@@ -90,6 +91,14 @@ void VelmoorSentrelUiTheme::Describe(Fields& fields)
     fields("MinimapFrame", MinimapFrame);
     fields("MinimapViewport", MinimapViewport);
     fields("ChineseFont", ChineseFont);
+    // Without it every Chinese text would show as boxes, so a font that is named but cannot be loaded is told.
+    if (const JsonValue* source = fields.Source(); source != nullptr && !ChineseFont)
+    {
+        if (const auto named = source->Member("ChineseFont"); named && named->IsText())
+            Log::Warning("[Velmoor Sentrel Theme] The font \"{}\" is missing; texts fall back to the default font, "
+                         "which has no Chinese.",
+                         named->AsText());
+    }
 }
 
 } // namespace Keepstone

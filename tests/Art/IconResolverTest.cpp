@@ -28,6 +28,15 @@ TEST_F(IconResolverTest, ShippedThemeHasAnIconForEverySkillAndCoreKind)
     EXPECT_EQ(theme->GetCoreIcon(static_cast<VelmoorSentrelCoreIcon>(-1)), nullptr);
 }
 
+TEST_F(IconResolverTest, ThemeTellsOfAMissingChineseFont)
+{
+    files.Remove("Fonts/NotoSansSC.font");
+    const auto theme = VelmoorSentrelUiTheme::LoadShipped();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->ChineseFont, nullptr);
+    EXPECT_EQ(log.Count("The font \"Fonts/NotoSansSC\" is missing"), 1u);
+}
+
 TEST_F(IconResolverTest, EachMissingIconIsReportedOnce)
 {
     for (int attempt = 0; attempt < 2; ++attempt)

@@ -198,6 +198,32 @@ protected:
 
     /// What a player does to get back to a calm battle: let go, come back to the game, press back until nothing is
     /// open, resume.
+    /// What the storm left for Recover to undo.
+    std::string Leftovers() const
+    {
+        std::string left = World::Get().ScenePath() == MainMenuScene ? "the menu" : "the battle";
+        const auto add = [&](bool holds, std::string_view what) {
+            if (holds)
+                left += fmt::format(", {}", what);
+        };
+        add(!platform.focused, "no focus");
+        add(platform.paused, "the app paused");
+        add(platform.screenSize != normalSize,
+            fmt::format("a {}x{} window", platform.screenSize.x, platform.screenSize.y));
+        add(std::ranges::find(fingerDown, true) != fingerDown.end(), "a finger down");
+        add(Find("SettingsOverlay") != nullptr, "its settings open");
+        if (const GameManager* run = Run())
+        {
+            add(run->GameOver(), "the run over");
+            add(run->IsShopOpen(), "the shop open");
+            add(run->IsEquipmentOpen(), "the equipment open");
+            add(run->IsBattleMenuOpen(), "the battle menu open");
+            add(run->IsManuallyPaused(), "paused");
+            add(run->IsDraggingHero(), "a hero dragged");
+        }
+        return left;
+    }
+
     void Recover()
     {
         platform.focused = true;
@@ -302,9 +328,10 @@ TEST_P(InterfaceStorm, EveryStateCanBeLeft)
         if (HasFatalFailure())
             return;
     }
+    const std::string left = Leftovers();
     Recover();
-    fmt::print("interface: {} {} events, seed {}, {} battles, {} forced endings\n", GetParam().name, sent, seed,
-               battles, endings);
+    fmt::print("interface: {} {} events, seed {}, {} battles, {} forced endings; left {}, and all of it undone\n",
+               GetParam().name, sent, seed, battles, endings, left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, InterfaceStorm,

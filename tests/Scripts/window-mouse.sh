@@ -62,14 +62,22 @@ photograph() {
     ((shot == 1)) || difference=$(compare -metric AE -fuzz 10% "$previous" "$work/$shot.png" null: 2>&1 || true)
 }
 
-# The first frames, the HUD among them, may take a while on a busy machine: wait until the picture holds still.
+# The battle and its HUD may take a while on a busy machine: wait until the game says the HUD is up, then until the
+# picture holds still for two shots running, so that no gesture lands before the first frames are drawn.
+for _ in {1..600}; do
+    grep -q 'GameHUD enabled' "$work/game.log" && break
+    sleep 0.1
+done
+grep -q 'GameHUD enabled' "$work/game.log" || fail "the battle's HUD did not come up"
 xdotool mousemove --window "$window" 480 270
 photograph
+still=0
 for _ in {1..60}; do
     photograph
-    ((difference == 0)) && break
+    ((difference == 0)) && still=$((still + 1)) || still=0
+    ((still == 2)) && break
 done
-((difference == 0)) || fail "the view changes by itself: $difference pixels"
+((still == 2)) || fail "the view changes by itself: $difference pixels"
 
 pixels=$((960 * 540))
 changed() { (($1 * 5 > pixels)); }

@@ -28,6 +28,9 @@ enum class Damage
     Halved,
 };
 
+/// Of the run's clock: the first waves, a few recruits and their first skills.
+constexpr float PlayedSeconds = 150.0f;
+
 constexpr std::string_view DamageNames[] = {"removed", "emptied", "halved"};
 
 struct Case
@@ -135,8 +138,9 @@ TEST_P(MissingContent, FallsBackOrSaysWhatIsWrong)
     Draw(60);
     if (World::Get().FindFirst<GameManager>() == nullptr)
         return Report("battle without a run");
-    Autoplayer player(*this, {.strategy = "random", .seed = 1, .speed = 4, .framesPerSecond = 30});
-    player.PlayUntil([](const GameManager& run) { return run.GameOver() || run.Elapsed() > 60.0f; });
+    // The expert recruits, equips and crafts early, so that much of the content is reached in a short run.
+    Autoplayer player(*this, {.strategy = "expert", .seed = 1, .speed = 4, .framesPerSecond = 30});
+    player.PlayUntil([](const GameManager& run) { return run.GameOver() || run.Elapsed() > PlayedSeconds; });
     Report("played");
 }
 

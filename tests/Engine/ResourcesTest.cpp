@@ -1,5 +1,6 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Sound/SoundClip.h"
 #include "Engine/Text/Font.h"
 #include "Support/EngineTest.h"
 
@@ -94,6 +95,20 @@ TEST_F(ResourcesTest, DamagedPageIsReportedAndItsPicturesAreMissing)
     files.Put("Atlases/Ui0.png", page);
     log.ExpectError("Atlases/Ui0.png: the picture is cut short");
     EXPECT_FALSE(LoadAsset<Sprite>("UI/EquipmentIcons/dagger"));
+}
+
+TEST_F(ResourcesTest, CutSoundIsReportedWhereverItIsCut)
+{
+    const std::string music = *files.Read("Audio/Velmoor/menu.sound");
+    for (const size_t length : {music.size() - 1, music.size() / 2, size_t{100}})
+    {
+        files.Put("Audio/Cut.sound", music.substr(0, length));
+        Resources::Get().ForgetAll();
+        EXPECT_FALSE(LoadAsset<SoundClip>("Audio/Cut")) << length;
+    }
+    EXPECT_EQ(log.Count("Audio/Cut.sound: the sound is cut short"), 3u);
+    log.ExpectError("the sound is cut short");
+    EXPECT_TRUE(LoadAsset<SoundClip>("Audio/Velmoor/menu"));
 }
 
 TEST_F(ResourcesTest, MissingPageIsReportedByEachPictureAndFontOnIt)

@@ -58,6 +58,9 @@ class VorbisReader final : public SoundReader
 public:
     explicit VorbisReader(std::string_view file) : bytes(file)
     {
+        // A stream cut anywhere still decodes, only shorter, so its last page has to be the one that ends it.
+        if (!EndsItsStream(file))
+            throw ContentError("the sound is cut short");
         if (ov_open_callbacks(this, &decoder, nullptr, 0, {ReadBytes, Seek, nullptr, Tell}) != 0)
             throw ContentError("the sound is damaged");
         const vorbis_info* info = ov_info(&decoder, -1);
@@ -87,6 +90,25 @@ public:
     size_t SampleCount() const override { return sampleCount; }
 
 private:
+    /// Whether the last page that begins in the file is whole and marks the end of the stream.
+    static bool EndsItsStream(std::string_view file)
+    {
+        constexpr std::string_view Capture = "OggS";
+        constexpr size_t TypeOffset = 5, SegmentCountOffset = 26, SegmentTableOffset = 27;
+        constexpr uint8_t EndOfStream = 0x04;
+        const size_t page = file.rfind(Capture);
+        if (page == std::string_view::npos || file.size() < page + SegmentTableOffset)
+            return false;
+        const auto segments = static_cast<uint8_t>(file[page + SegmentCountOffset]);
+        if (file.size() < page + SegmentTableOffset + segments)
+            return false;
+        size_t bodySize = 0;
+        for (size_t segment = 0; segment < segments; ++segment)
+            bodySize += static_cast<uint8_t>(file[page + SegmentTableOffset + segment]);
+        return (static_cast<uint8_t>(file[page + TypeOffset]) & EndOfStream) != 0 &&
+               file.size() == page + SegmentTableOffset + segments + bodySize;
+    }
+
     static size_t ReadBytes(void* target, size_t size, size_t count, void* source)
     {
         auto& self = *static_cast<VorbisReader*>(source);

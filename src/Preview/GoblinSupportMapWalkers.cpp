@@ -57,8 +57,8 @@ Vec3 GoblinSupportMapWalkers::ClosestRoutePosition(std::span<const Vec3> route, 
     float bestDistance = Dot(anchor - best, anchor - best);
     for (int index = 0; index < count; ++index)
     {
-        const Vec3 a = route[static_cast<size_t>(index)];
-        const Vec3 b = route[static_cast<size_t>((index + 1) % count)];
+        const Vec3& a = route[static_cast<size_t>(index)];
+        const Vec3& b = route[static_cast<size_t>((index + 1) % count)];
         const Vec3 span = b - a;
         const float lengthSquared = Dot(span, span);
         const float t = lengthSquared > 0.0f ? Clamp(Dot(anchor - a, span) / lengthSquared, 0.0f, 1.0f) : 0.0f;

@@ -17,8 +17,8 @@ float ShareOfLapInRange(const std::vector<Vec3>& route, Vec3 position, float ran
     int inRange = 0;
     for (size_t corner = 0; corner < route.size(); ++corner)
     {
-        const Vec3 from = route[corner];
-        const Vec3 to = route[(corner + 1) % route.size()];
+        const Vec3& from = route[corner];
+        const Vec3& to = route[(corner + 1) % route.size()];
         const int steps = CeilToInt(Distance(from, to) / SampleSpacing);
         for (int step = 0; step < steps; ++step)
         {

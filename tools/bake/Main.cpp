@@ -38,6 +38,8 @@ bool ParseColour(std::string_view text, Rgba& colour)
 {
     std::uint32_t rgb = 0;
     const char* end = text.data() + text.size();
+    // The end is given, so the text need not be terminated.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     if (text.size() != 6 || std::from_chars(text.data(), end, rgb, 16).ptr != end)
         return false;
     colour = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),

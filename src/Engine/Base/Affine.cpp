@@ -6,7 +6,7 @@ namespace Keepstone
 Affine Affine::FromAngles(const Vec3& angles)
 {
     const Vec2 z = DirectionOf(angles.z);
-    const Affine aboutZ{.xAxis = {z.x, z.y, 0.0f}, .yAxis = {-z.y, z.x, 0.0f}};
+    Affine aboutZ{.xAxis = {z.x, z.y, 0.0f}, .yAxis = {-z.y, z.x, 0.0f}};
     if (angles.x == 0.0f && angles.y == 0.0f)
         return aboutZ;
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <ranges>
 
 namespace Keepstone::Format
 {
@@ -28,14 +29,14 @@ std::string PlainDigits(Real value)
 
 void AddOne(std::string& digits)
 {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
+    for (char& digit : std::views::reverse(digits))
     {
-        if (*digit != '9')
+        if (digit != '9')
         {
-            ++*digit;
+            ++digit;
             return;
         }
-        *digit = '0';
+        digit = '0';
     }
     digits.insert(0, 1, '1');
 }

@@ -111,6 +111,7 @@ void World::DestroyQueued()
 std::vector<Component*> World::CollectDoomed() const
 {
     std::vector<Component*> doomed;
+    doomed.reserve(doomedComponents.size());
     for (const Handle<Component>& component : doomedComponents)
         doomed.push_back(component.Get());
     for (const Handle<SceneObject>& object : doomedObjects)

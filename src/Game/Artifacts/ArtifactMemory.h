@@ -16,7 +16,8 @@ inline std::pmr::memory_resource& ArtifactMemory()
     return *std::pmr::new_delete_resource();
 #else
     // Never destroyed: a snapshot may be released during static destruction.
-    static auto* const pool = new std::pmr::unsynchronized_pool_resource({.largest_required_pool_block = 64 * 1024});
+    static auto* const pool =
+        new std::pmr::unsynchronized_pool_resource({.largest_required_pool_block = size_t{64} * 1024});
     return *pool;
 #endif
 }

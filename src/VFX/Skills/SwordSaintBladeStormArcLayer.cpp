@@ -75,9 +75,10 @@ void SwordSaintBladeStormArcLayer::Stop(bool clear)
     replaying = false;
     for (const Handle<ParticleSystem>& handle : slashParticles)
     {
-        if (ParticleSystem* system = handle.Get(); system == nullptr)
+        ParticleSystem* system = handle.Get();
+        if (system == nullptr)
             continue;
-        else if (clear)
+        if (clear)
             system->Clear(ParticleScope::WithChildren);
         else
             system->StopEmitting(ParticleScope::WithChildren);

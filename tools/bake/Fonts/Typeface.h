@@ -5,8 +5,9 @@
 
 #include <memory>
 
-struct FT_LibraryRec_;
-struct FT_FaceRec_;
+// FreeType's own names.
+struct FT_LibraryRec_; // NOLINT(readability-identifier-naming)
+struct FT_FaceRec_;    // NOLINT(readability-identifier-naming)
 
 namespace Keepstone
 {

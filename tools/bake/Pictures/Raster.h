@@ -37,8 +37,8 @@ struct Raster
     Raster() = default;
     Raster(int width, int height, Rgba fill = {});
 
-    Rgba& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Rgba& At(int x, int y) { return pixels[Index(x, y)]; }
+    const Rgba& At(int x, int y) const { return pixels[Index(x, y)]; }
 
     bool IsOpaque() const;
 
@@ -58,5 +58,11 @@ struct Raster
     std::string EncodeAlphaPng() const;
 
     bool operator==(const Raster&) const = default;
+
+private:
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 } // namespace Keepstone

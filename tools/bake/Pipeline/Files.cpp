@@ -24,6 +24,8 @@ void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes)
 
     const std::filesystem::path partial = file.string() + ".partial";
     std::ofstream stream(partial, std::ios::binary);
+    // The size is given, so the bytes need not be terminated.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     stream.write(bytes.data(), std::ssize(bytes));
     stream.close();
     if (stream)

@@ -24,6 +24,8 @@ using Vec2i = glm::ivec2;
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float DegreesToRadians = Pi / 180.0f;
 constexpr float RadiansToDegrees = 180.0f / Pi;
+/// In radians. Points turned by it one after another spread evenly round a circle, as the seeds of a sunflower do.
+constexpr float GoldenAngle = 2.399963f;
 
 /// Accepts min > max: a value below min gives min, else one above max gives max.
 template <typename T>
@@ -114,6 +116,12 @@ constexpr float SmoothStep(float t)
 inline float Repeat(float value, float length)
 {
     return Clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
+
+/// What is left of the value past the whole number below it: 0 up to 1, also for a negative value.
+inline float Fraction(float value)
+{
+    return value - std::floor(value);
 }
 
 constexpr float MoveTowards(float current, float target, float maxStep)

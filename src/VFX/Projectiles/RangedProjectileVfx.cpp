@@ -22,7 +22,6 @@ constexpr int WakeCount = 24;
 constexpr float WakeGrowth = 14.0f;
 constexpr float FirstWakeReach = 0.04f;
 constexpr int MoteCount = 9;
-constexpr float GoldenAngle = 2.399963f;
 
 constexpr Vec2 SecondHeadOffset{-0.13f, 0.15f};
 constexpr float SecondHeadScale = 0.7f;
@@ -47,11 +46,6 @@ bool IsElectric(RangedProjectileStyle style)
 const Wobble& WobbleOf(RangedProjectileStyle style)
 {
     return IsElectric(style) ? Flicker : style == RangedProjectileStyle::FireBolt ? Lick : Sway;
-}
-
-float Fraction(float value)
-{
-    return value - std::floor(value);
 }
 
 Color Faint(float alpha)

@@ -46,11 +46,6 @@ std::vector<Handle<FlowingKnightSlashVfx>>& Active()
     return active;
 }
 
-float Fraction(float value)
-{
-    return value - std::floor(value);
-}
-
 bool IsValidOwner(const HeroUnit* hero, int context)
 {
     const GameManager* run = GameManager::Instance();

@@ -23,7 +23,6 @@ constexpr float RingFadeIn = 0.12f;
 constexpr float RingOpacity = 0.55f;
 constexpr float RoundTurn = 37.0f;
 constexpr float SparkTurnPerRound = 0.37f;
-constexpr float GoldenAngle = 2.399963f;
 constexpr float FifthTurn = 1.256637f;
 /// Landings within this of a round's landing count as on it, so that rounding never hides an impact.
 constexpr float LandingTolerance = 0.00001f;
@@ -47,11 +46,6 @@ Asset<Template>& Cached()
 {
     static Asset<Template> cache;
     return cache;
-}
-
-float Fraction(float value)
-{
-    return value - std::floor(value);
 }
 
 /// 1 for every t at or below 0, falling to 0 at t = span.

@@ -4,7 +4,6 @@
 #include "Core/Balance/OptionalRecord.h"
 #include "Core/Equipment/EquipmentEconomyPricing.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Resources/Resources.h"
 
 #include <fmt/core.h>
 
@@ -25,27 +24,6 @@ bool IsValidGroup(const WaveGroupBalanceEntry& group)
 bool IsValidOverride(const EarlyGrowthEnemyOverride* entry)
 {
     return entry && IsFinitePositive(entry->baseHealth) && entry->goldReward >= 0;
-}
-
-/// Logs what came of it. Throws ContentError for a malformed text.
-std::optional<EarlyGrowthTrialConfig> ReadTrial(std::string_view text)
-{
-    auto trial = ParseOptionalRecord<EarlyGrowthTrialConfig>(text);
-    if (trial && !trial->enabled)
-    {
-        Log::Info("[GrowthTrial] Disabled; using the complete baseline.");
-        return trial;
-    }
-    if (const Validation verdict = trial ? trial->Validate() : Validation::Unparsed(); !verdict)
-    {
-        Log::Warning("[GrowthTrial] Invalid configuration: {}; using the complete baseline.", verdict.error);
-        return std::nullopt;
-    }
-
-    Log::Info("[GrowthTrial] Enabled {}: W1-10 spawn overrides; recruit cost {} uses {} throughout the run. "
-              "Equipment accounting and random loot use their independent configuration.",
-              trial->trialVersion, EquipmentEconomyPricing::PaidRecruitPrice, EquipmentEconomyPricing::Version);
-    return trial;
 }
 
 } // namespace
@@ -69,18 +47,19 @@ void EarlyGrowthTrialConfig::Describe(Fields& fields)
 
 std::optional<EarlyGrowthTrialConfig> EarlyGrowthTrialConfig::Load()
 {
-    try
-    {
-        if (const auto text = Resources::Get().LoadText(ResourcePath))
-            return ReadTrial(*text);
-        Log::Warning("[GrowthTrial] Missing Balance/EarlyGrowthTrialV01.json; using the complete baseline.");
-    }
-    catch (const ContentError& error)
-    {
-        Log::Warning("[GrowthTrial] Could not parse Balance/EarlyGrowthTrialV01.json: {}; using the complete baseline.",
-                     error.what());
-    }
-    return std::nullopt;
+    // A disabled trial is kept without being checked.
+    auto trial = LoadOptionalRecord<EarlyGrowthTrialConfig>(
+        ResourcePath, {"[GrowthTrial]", "using the complete baseline"},
+        [](const EarlyGrowthTrialConfig& read) { return read.enabled ? read.Validate() : Validation::Valid(); });
+    if (!trial)
+        return trial;
+    if (!trial->enabled)
+        Log::Info("[GrowthTrial] Disabled; using the complete baseline.");
+    else
+        Log::Info("[GrowthTrial] Enabled {}: W1-10 spawn overrides; recruit cost {} uses {} throughout the run. "
+                  "Equipment accounting and random loot use their independent configuration.",
+                  trial->trialVersion, EquipmentEconomyPricing::PaidRecruitPrice, EquipmentEconomyPricing::Version);
+    return trial;
 }
 
 Validation EarlyGrowthTrialConfig::Validate() const

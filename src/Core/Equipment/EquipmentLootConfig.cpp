@@ -3,8 +3,6 @@
 #include "Core/Balance/EntriesByType.h"
 #include "Core/Balance/OptionalRecord.h"
 #include "Core/Data/EquipmentIds.h"
-#include "Engine/Base/Log.h"
-#include "Engine/Resources/Resources.h"
 
 #include <algorithm>
 
@@ -65,18 +63,6 @@ EquipmentLootContext CreateMainWaveContext(EnemyType type, bool isGoldTarget, bo
             .IsBossSummon = isBossReinforcement};
 }
 
-/// Throws ContentError for a malformed text.
-std::optional<EquipmentLootConfig> ReadLoot(std::string_view text)
-{
-    auto loot = ParseOptionalRecord<EquipmentLootConfig>(text);
-    if (const Validation verdict = loot ? loot->Validate() : Validation::Unparsed(); !verdict)
-    {
-        Log::Warning("[EquipmentLoot] Invalid configuration: {}; drops disabled.", verdict.error);
-        return std::nullopt;
-    }
-    return loot;
-}
-
 } // namespace
 
 void EquipmentDropRule::Describe(Fields& fields)
@@ -102,17 +88,8 @@ void EquipmentLootConfig::Describe(Fields& fields)
 
 std::optional<EquipmentLootConfig> EquipmentLootConfig::Load()
 {
-    try
-    {
-        if (const auto text = Resources::Get().LoadText(ResourcePath))
-            return ReadLoot(*text);
-        Log::Warning("[EquipmentLoot] Missing Balance/EquipmentLootV01.json; drops disabled.");
-    }
-    catch (const ContentError& error)
-    {
-        Log::Warning("[EquipmentLoot] {}; drops disabled.", error.what());
-    }
-    return std::nullopt;
+    return LoadOptionalRecord<EquipmentLootConfig>(ResourcePath, {"[EquipmentLoot]", "drops disabled"},
+                                                   [](const EquipmentLootConfig& loot) { return loot.Validate(); });
 }
 
 Validation EquipmentLootConfig::Validate() const

@@ -73,14 +73,8 @@ Asset<Sprite> HudWidgetKit::CoreIcon(VelmoorSentrelCoreIcon icon) const
 TextLabel& HudWidgetKit::CreateText(WidgetRect& parent, std::string name, std::string_view text, const TextLook& look,
                                     const Placement& placement) const
 {
-    auto& label = CreateEmptyRect(parent, std::move(name), placement).Object().Add<TextLabel>();
-    label.font = hudFont;
-    label.style.fontSize = look.size;
-    label.style.alignment = look.alignment;
+    TextLabel& label = CreateLabel(parent, std::move(name), hudFont, text, look, placement);
     label.style.overflow = TextOverflow::Truncate;
-    label.rayCastTarget = false;
-    label.SetColor(look.color);
-    label.SetText(text);
     return label;
 }
 

@@ -20,13 +20,6 @@ enum class PanelRivetCorners : uint8_t
     All = Top | Bottom,
 };
 
-struct TextLook
-{
-    float size;
-    Color color;
-    TextAlignment alignment = TextAlignment::MiddleCenter;
-};
-
 class HudWidgetKit
 {
 public:

@@ -57,6 +57,17 @@ ImageWidget& CreatePlate(WidgetRect& parent, std::string name, const Asset<Sprit
     return image;
 }
 
+TextLabel& CreateLabel(WidgetRect& parent, std::string name, const Asset<Font>& font, std::string_view text,
+                       const TextLook& look, const Placement& placement)
+{
+    auto& label = CreateDecoration<TextLabel>(parent, std::move(name), look.color, placement);
+    label.font = font;
+    label.style.fontSize = look.size;
+    label.style.alignment = look.alignment;
+    label.SetText(text);
+    return label;
+}
+
 HudRoundedRectGraphic& CreateRoundedRect(WidgetRect& parent, std::string name, const Color& color, float radius,
                                          const Placement& placement)
 {

@@ -1,4 +1,4 @@
-// The plain pieces that the interface is built from in code: the ones that need neither theme nor font.
+// The plain pieces that the interface is built from in code: the ones that need no theme, and take a font if any.
 // Nothing made here catches the pointer unless it says so, so that decoration never swallows a press.
 #pragma once
 
@@ -23,6 +23,13 @@ inline constexpr float ButtonLabelOutline = 0.26f;
 
 using ClickAction = std::function<void()>;
 
+struct TextLook
+{
+    float size = 0.0f;
+    Color color;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+};
+
 WidgetRect& CreateEmptyRect(WidgetRect& parent, std::string name, const Placement& placement = {});
 ImageWidget& CreateSolidRect(WidgetRect& parent, std::string name, const Color& color, const Placement& placement = {});
 
@@ -36,6 +43,10 @@ ImageWidget& CreatePlate(WidgetRect& parent, std::string name, const Asset<Sprit
 
 HudRoundedRectGraphic& CreateRoundedRect(WidgetRect& parent, std::string name, const Color& color, float radius,
                                          const Placement& placement = {});
+
+/// The text in the font, with the style's defaults but for the look. No font means the default font.
+TextLabel& CreateLabel(WidgetRect& parent, std::string name, const Asset<Font>& font, std::string_view text,
+                       const TextLook& look, const Placement& placement = {});
 
 /// Dims its whole parent and swallows clicks.
 WidgetRect& CreateOverlay(WidgetRect& parent, std::string name);

@@ -46,15 +46,7 @@ namespace RewardedAdUi
 TextLabel& Text(WidgetRect& parent, std::string name, std::string_view value, const Rect& area, const Asset<Font>& font,
                 float size)
 {
-    auto& label = parent.CreateChild(std::move(name)).Object().Add<TextLabel>();
-    label.GetRect().PlaceFromTopLeft(area);
-    label.font = font;
-    label.style.fontSize = size;
-    label.style.alignment = TextAlignment::MiddleCenter;
-    label.rayCastTarget = false;
-    label.SetColor(HudPalette::InkGreen);
-    label.SetText(value);
-    return KeepOnOneLine(label);
+    return KeepOnOneLine(CreateLabel(parent, std::move(name), font, value, {size, HudPalette::InkGreen}, OnPage(area)));
 }
 
 ButtonWidget& Button(WidgetRect& parent, std::string name, std::string_view value, const Rect& area,

@@ -23,11 +23,11 @@ RecruitActionRow& RecruitActionRow::CreateButton(const RecruitKit& kit, WidgetRe
 
 RecruitActionRow& RecruitActionRow::Create(const RecruitKit& kit, WidgetRect& root, const Metrics& metrics)
 {
-    const RecruitKit::Lettering lettering{metrics.fontSize, RecruitKit::Cream};
+    const TextLook look{metrics.fontSize, RecruitKit::Cream};
     auto& row = root.Object().Add<RecruitActionRow>();
     row.metrics = metrics;
-    row.label = kit.Text(root, "ActionLabel", "招募", {}, lettering);
-    row.priceLabel = kit.Text(root, "RecruitPrice", "", {}, lettering);
+    row.label = kit.Text(root, "ActionLabel", "招募", {}, look);
+    row.priceLabel = kit.Text(root, "RecruitPrice", "", {}, look);
     row.coin = CreateImage(root, "Coin",
                            VelmoorSentrelIconResolver::ResolveCoreIcon(kit.Theme(), VelmoorSentrelCoreIcon::Coin));
     return row;

@@ -9,12 +9,12 @@ namespace Keepstone
 namespace
 {
 
-constexpr ByCardMode<RecruitKit::Lettering> NameLettering{
+constexpr ByCardMode<TextLook> NameLettering{
     .Overview = {30.0f, RecruitKit::Ink},
     .Compact = {26.0f, RecruitKit::Cream},
     .Expanded = {40.0f, RecruitKit::Ink, TextAlignment::MiddleLeft},
 };
-constexpr RecruitKit::Lettering RoleLettering{21.0f, RecruitKit::Ink};
+constexpr TextLook RoleLettering{21.0f, RecruitKit::Ink};
 
 } // namespace
 

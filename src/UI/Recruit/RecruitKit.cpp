@@ -64,16 +64,9 @@ ImageWidget& RecruitKit::Picture(WidgetRect& parent, std::string name, const Rec
 }
 
 TextLabel& RecruitKit::Text(WidgetRect& parent, std::string name, std::string_view text, const Rect& area,
-                            const Lettering& lettering) const
+                            const TextLook& look) const
 {
-    auto& label = MakeRect(parent, std::move(name), area).Object().Add<TextLabel>();
-    label.font = font;
-    label.style.fontSize = lettering.size;
-    label.style.alignment = lettering.alignment;
-    label.rayCastTarget = false;
-    label.SetColor(lettering.color);
-    label.SetText(text);
-    return label;
+    return CreateLabel(parent, std::move(name), font, text, look, OnPage(area));
 }
 
 ImageWidget& RecruitKit::CatchPointer(WidgetRect& rect)

@@ -24,13 +24,6 @@ public:
         Asset<Sprite> activeIcon;
     };
 
-    struct Lettering
-    {
-        float size = 0.0f;
-        Color color;
-        TextAlignment alignment = TextAlignment::MiddleCenter;
-    };
-
     /// No font means the theme's. Throws ContentError, which names the first thing that is missing.
     RecruitKit(Asset<RecruitF1Visuals> art, Asset<VelmoorSentrelUiTheme> uiTheme, const Asset<Font>& uiFont);
 
@@ -47,7 +40,7 @@ public:
     static ImageWidget& Picture(WidgetRect& parent, std::string name, const Rect& area,
                                 const Asset<Sprite>& sprite = nullptr);
     TextLabel& Text(WidgetRect& parent, std::string name, std::string_view text, const Rect& area,
-                    const Lettering& lettering) const;
+                    const TextLook& look) const;
 
     /// Lets the pointer hit a rect that shows nothing.
     static ImageWidget& CatchPointer(WidgetRect& rect);

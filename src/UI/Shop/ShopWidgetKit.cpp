@@ -25,12 +25,9 @@ constexpr Color SmallButtonColor = Color::FromBytes(209, 186, 135, 160);
 TextLabel& ShopWidgetKit::NewText(WidgetRect& parent, std::string name, const Rect& area, float size,
                                   std::string_view text) const
 {
-    auto& label = CreateEmptyRect(parent, std::move(name), OnPage(area)).Object().Add<TextLabel>();
-    label.font = font;
-    label.style = {.fontSize = size, .alignment = TextAlignment::MiddleLeft, .wordWrap = false};
-    label.rayCastTarget = false;
-    label.SetColor(ShopPalette::Fine);
-    label.SetText(text);
+    TextLabel& label = CreateLabel(parent, std::move(name), font, text,
+                                   {size, ShopPalette::Fine, TextAlignment::MiddleLeft}, OnPage(area));
+    label.style.wordWrap = false;
     return label;
 }
 

@@ -14,9 +14,9 @@ namespace
 {
 
 constexpr PropertyId OpacityId = "_Opacity";
-constexpr int Rounds = 4;
-/// The share of a round at which its arrows land.
-constexpr float Landing = 0.6f;
+/// The rain strikes when its arrows are seen to land.
+constexpr int Rounds = HeroUnit::ArrowRainRounds;
+constexpr float Landing = HeroUnit::ArrowRainImpactFraction;
 /// Everything fades out over this last share of the rain.
 constexpr float FadeFrom = 0.92f;
 constexpr float RingFadeIn = 0.12f;

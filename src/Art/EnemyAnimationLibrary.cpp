@@ -1,5 +1,7 @@
 #include "Art/EnemyAnimationLibrary.h"
 
+#include "Art/AnimationSets.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -52,12 +54,7 @@ const EnemyAnimationSet* EnemyAnimationLibrary::TryGet(EnemyType type)
     if (!cached)
         cached = LoadAsset<EnemyAnimationLibrary>(ResourcePath);
     const Asset<EnemyAnimationLibrary>& library = *cached;
-    if (!library)
-        return nullptr;
-    const auto set = std::ranges::find_if(library->enemies, [type](const EnemyAnimationSet& candidate) {
-        return candidate.enemyType == type && candidate.IsValid();
-    });
-    return set != library->enemies.end() ? &*set : nullptr;
+    return library ? FindValidSet(library->enemies, &EnemyAnimationSet::enemyType, type) : nullptr;
 }
 
 void EnemyAnimationLibrary::ResetCache()

@@ -1,5 +1,7 @@
 #include "Art/HeroAnimationLibrary.h"
 
+#include "Art/AnimationSets.h"
+
 #include <algorithm>
 
 namespace Keepstone
@@ -55,12 +57,7 @@ void HeroAnimationLibrary::Describe(Fields& fields)
 const HeroAnimationSet* HeroAnimationLibrary::TryGet(HeroType heroType)
 {
     const auto library = LoadAsset<HeroAnimationLibrary>(ResourcePath);
-    if (!library)
-        return nullptr;
-    const auto set = std::ranges::find_if(library->heroes, [heroType](const HeroAnimationSet& candidate) {
-        return candidate.heroType == heroType && candidate.IsValid();
-    });
-    return set != library->heroes.end() ? &*set : nullptr;
+    return library ? FindValidSet(library->heroes, &HeroAnimationSet::heroType, heroType) : nullptr;
 }
 
 float HeroAnimationLibrary::GetVisualScale(HeroType heroType)

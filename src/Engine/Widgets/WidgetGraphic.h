@@ -70,6 +70,13 @@ protected:
         MarkDirty();
     }
 
+    /// As Change, but a number within rounding of the stored one leaves it as it is.
+    void ChangeNumber(float& field, float value)
+    {
+        if (!Approximately(field, value))
+            Change(field, value);
+    }
+
 private:
     const WidgetMesh& MeshFor(const Rect& area, float canvasScale);
 

@@ -37,9 +37,7 @@ void ConnectOutline(WidgetMesh& mesh)
 
 void HudRoundedRectGraphic::SetRadius(float value)
 {
-    value = std::max(value, 0.0f);
-    if (!Approximately(radius, value))
-        Change(radius, value);
+    ChangeNumber(radius, std::max(value, 0.0f));
 }
 
 void HudRoundedRectGraphic::Describe(Fields& fields)

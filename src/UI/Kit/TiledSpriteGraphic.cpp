@@ -7,9 +7,7 @@ namespace Keepstone
 
 void TiledSpriteGraphic::SetSourcePixelsPerUnit(float value)
 {
-    value = std::max(value, MinPixelsPerUnit);
-    if (!Approximately(sourcePixelsPerUnit, value))
-        Change(sourcePixelsPerUnit, value);
+    ChangeNumber(sourcePixelsPerUnit, std::max(value, MinPixelsPerUnit));
 }
 
 bool TiledSpriteGraphic::IsSourceSupported() const

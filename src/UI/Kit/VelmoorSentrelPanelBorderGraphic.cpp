@@ -27,9 +27,7 @@ CornerOutline OutlineOf(size_t corner, Vec2 cut)
 
 void VelmoorSentrelPanelBorderGraphic::SetCornerPixels(float side)
 {
-    side = std::max(side, 1.0f);
-    if (!Approximately(cornerPixels, side))
-        Change(cornerPixels, side);
+    ChangeNumber(cornerPixels, std::max(side, 1.0f));
 }
 
 bool VelmoorSentrelPanelBorderGraphic::IsSourceSupported() const

@@ -88,6 +88,20 @@ TEST_F(ResourcesTest, FaultyDocumentGivesOneErrorWithItsFileAndPlace)
     }
 }
 
+TEST_F(ResourcesTest, DocumentNamingAMissingAssetIsWarnedOfOncePerPath)
+{
+    files.Put("Spark.json", R"({"components": {"SpriteRenderer": {"sprite": "VFX/Shapes/bursst"}}})");
+    files.Put("Ember.json", R"({"children": [{"components": {"SpriteRenderer": {"sprite": "VFX/Shapes/bursst"}}},
+        {"components": {"SpriteRenderer": {"sprite": ""}}}]})");
+
+    EXPECT_FALSE(LoadAsset<Template>("Spark")->Root().Get<SpriteRenderer>()->sprite);
+    EXPECT_TRUE(LoadAsset<Template>("Ember"));
+    const auto warnings = log.Matching("[Resources] \"VFX/Shapes/bursst\" is missing");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("named at /components/SpriteRenderer/sprite"), std::string::npos) << warnings[0];
+    EXPECT_EQ(log.Count("[Resources]"), 1u) << "an empty path names nothing";
+}
+
 TEST_F(ResourcesTest, DamagedPageIsReportedAndItsPicturesAreMissing)
 {
     std::string page = *files.Read("Atlases/Ui0.png");

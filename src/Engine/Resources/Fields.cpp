@@ -1,7 +1,14 @@
 #include "Engine/Resources/Fields.h"
 
+#include "Engine/Resources/Resources.h"
+
 namespace Keepstone
 {
+
+void Fields::ReportMissing(const JsonValue& json)
+{
+    Resources::Get().WarnMissing(json.AsText(), json.Place());
+}
 
 void Fields::ReadValue(const JsonValue& json, Vec2& value)
 {

@@ -220,6 +220,8 @@ private:
             }
         }
         asset = LoadAsset<T>(json.AsText());
+        if (!asset && !json.AsText().empty())
+            ReportMissing(json);
     }
 
     template <typename T>
@@ -230,6 +232,9 @@ private:
         if (!handle)
             json.Fail("nothing of the right kind is at \"" + json.AsText() + '"');
     }
+
+    /// A named asset that is not there draws or plays nothing, so the author hears of it, once for each path.
+    static void ReportMissing(const JsonValue& json);
 
     template <typename List>
     void ReadElements(const JsonValue& json, List& list) const

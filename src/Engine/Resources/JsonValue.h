@@ -46,8 +46,10 @@ public:
     /// Throws a ContentError that names this place.
     [[noreturn]] void Fail(std::string_view problem) const;
 
-private:
+    /// The way to this value from the top, such as "/children[2]/sprites[0]"; empty at the top.
     std::string Place() const;
+
+private:
     void Expect(bool matches, std::string_view expected) const;
 
     const Json* json;

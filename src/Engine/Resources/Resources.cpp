@@ -33,6 +33,13 @@ void Resources::ForgetAll()
 {
     assets.clear();
     includes.clear();
+    reportedMissing.clear();
+}
+
+void Resources::WarnMissing(std::string_view path, std::string_view place)
+{
+    if (reportedMissing.emplace(path).second)
+        Log::Warning("[Resources] \"{}\" is missing; it is named at {}", path, place.empty() ? "the top" : place);
 }
 
 Asset<void> Resources::Load(const Kind& kind, std::string_view path)

@@ -1,5 +1,6 @@
-// Assets by path and kind. Each is loaded once, shared, and outlives scenes. A missing asset is a silent none; a faulty
-// one gives one error that names its file and the place, and is missing from then on. Nothing here needs a window.
+// Assets by path and kind. Each is loaded once, shared, and outlives scenes. A missing asset is a silent none (a
+// document that names one is warned of, see Fields); a faulty one gives one error that names its file and the place,
+// and is missing from then on. Nothing here needs a window.
 #pragma once
 
 #include "Engine/Base/Service.h"
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Keepstone
@@ -42,6 +44,9 @@ public:
     /// Makes the next request for every asset read its file again.
     void ForgetAll();
 
+    /// Warns that a document names a missing asset, the first time that path is named.
+    void WarnMissing(std::string_view path, std::string_view place);
+
 private:
     struct Kind
     {
@@ -74,6 +79,7 @@ private:
     const ResourceFiles& files;
     std::map<const Kind*, std::map<std::string, Asset<void>, std::less<>>> assets;
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> includes;
+    std::set<std::string, std::less<>> reportedMissing;
 };
 
 /// Short for Resources::Get().Load<T>(path).

@@ -789,6 +789,11 @@ bool GameManager::IsCombatContextActive(int contextId) const
     return systems->world.IsCombatContextActive(contextId);
 }
 
+bool GameManager::IsCombatContextCurrent(int contextId) const
+{
+    return !GameOver() && contextId == ActiveCombatContextId();
+}
+
 int GameManager::GetHeroCombatId(HeroUnit* hero)
 {
     return systems->world.heroes.GetCombatId(hero);

@@ -251,6 +251,8 @@ public:
 
     int ActiveCombatContextId() const;
     bool IsCombatContextActive(int contextId) const;
+    /// The context is the current one of a run that is not over. Unlike IsCombatContextActive, also true in a pause.
+    bool IsCombatContextCurrent(int contextId) const;
 
     /// Gives the hero the run's next id when it has none. 0 for no hero.
     int GetHeroCombatId(HeroUnit* hero);

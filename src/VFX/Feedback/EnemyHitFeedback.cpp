@@ -148,7 +148,7 @@ bool EnemyHitFeedback::View::IsIntact() const
 
 bool EnemyHitFeedback::Hit::Advance(const GameManager* run, float deltaTime)
 {
-    if (!view.IsIntact() || (run != nullptr && (run->GameOver() || context != run->ActiveCombatContextId())))
+    if (!view.IsIntact() || (run != nullptr && !run->IsCombatContextCurrent(context)))
         return false;
     if (enemy && enemy->IsAlive() && !enemy->IsActiveAndEnabled())
         return false;

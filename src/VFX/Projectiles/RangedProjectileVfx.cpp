@@ -181,7 +181,7 @@ void RangedProjectileVfx::OnFrame()
     const GameManager* run = GameManager::Instance();
     if (run != nullptr && !run->GameOver() && run->IsBattlePaused())
         return;
-    const bool live = run != nullptr && !run->GameOver() && contextId == run->ActiveCombatContextId();
+    const bool live = run != nullptr && run->IsCombatContextCurrent(contextId);
     if (live && elapsed < ImpactDuration)
         SampleImpact(elapsed + Clock::Get().DeltaTime());
     else

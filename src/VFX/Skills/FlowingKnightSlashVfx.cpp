@@ -49,8 +49,7 @@ std::vector<Handle<FlowingKnightSlashVfx>>& Active()
 bool IsValidOwner(const HeroUnit* hero, int context)
 {
     const GameManager* run = GameManager::Instance();
-    if (hero == nullptr || !hero->IsActiveAndEnabled() || run == nullptr || run->GameOver() ||
-        context != run->ActiveCombatContextId())
+    if (hero == nullptr || !hero->IsActiveAndEnabled() || run == nullptr || !run->IsCombatContextCurrent(context))
         return false;
     return std::ranges::any_of(run->Heroes(), [hero](const Handle<HeroUnit>& listed) { return listed.Get() == hero; });
 }

@@ -254,8 +254,7 @@ bool PhantomArrowRainVfx::IsOwnerValid() const
 {
     const HeroUnit* hero = owner.Get();
     const GameManager* run = GameManager::Instance();
-    return hero != nullptr && hero->IsActiveAndEnabled() && run != nullptr && !run->GameOver() &&
-           contextId == run->ActiveCombatContextId();
+    return hero != nullptr && hero->IsActiveAndEnabled() && run != nullptr && run->IsCombatContextCurrent(contextId);
 }
 
 void PhantomArrowRainVfx::SetOpacity(Renderer* renderer, float opacity)

@@ -41,7 +41,7 @@ void ArrowRain::Update(GameManager& run, float deltaTime)
     if (!active)
         return;
     ArrowRainEffect* visual = effect.Get();
-    if (run.GameOver() || !visual || !visual->IsPlaying() || source.ContextId != run.ActiveCombatContextId())
+    if (!run.IsCombatContextCurrent(source.ContextId) || !visual || !visual->IsPlaying())
     {
         Finish();
         return;

@@ -34,7 +34,7 @@ void BladeStorm::Begin(float areaRadius, float seconds, DamageRoll total, int ta
 
 void BladeStorm::Update(GameManager& run, float deltaTime)
 {
-    if (run.GameOver() || source.ContextId != run.ActiveCombatContextId())
+    if (!run.IsCombatContextCurrent(source.ContextId))
     {
         Finish(true);
         return;

@@ -37,7 +37,7 @@ void FlameStorm::Update(GameManager& run, float deltaTime)
 {
     if (!active)
         return;
-    if (run.GameOver() || source.ContextId != run.ActiveCombatContextId())
+    if (!run.IsCombatContextCurrent(source.ContextId))
     {
         Finish();
         return;

@@ -75,7 +75,7 @@ void FlowingSlash::Update(GameManager& run, float deltaTime)
 
 bool FlowingSlash::MayStrike(const GameManager& run) const
 {
-    return !run.GameOver() && run.IsHeroDeployed(&hero) && source.ContextId == run.ActiveCombatContextId();
+    return run.IsCombatContextCurrent(source.ContextId) && run.IsHeroDeployed(&hero);
 }
 
 bool FlowingSlash::KeepGoing(const GameManager& run)

@@ -221,7 +221,7 @@ TEST_F(ShippedMapTest, IsCompleteAndItsRoutesRunOnItsRoads)
         Vec3 walker = run.SpawnPoint() - Vec3(0, 1, 0);
         for (size_t corner = 0; corner <= route.size(); ++corner)
         {
-            for (const Vec3 target = route[corner % route.size()]; walker != target;)
+            for (const Vec3& target = route[corner % route.size()]; walker != target;)
             {
                 walker = MoveTowards(walker, target, 0.5f);
                 ASSERT_TRUE(road.HasTile(road.WorldToCell(walker))) << walker.x << ", " << walker.y;

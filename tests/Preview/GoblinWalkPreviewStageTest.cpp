@@ -39,6 +39,7 @@ TEST_F(GoblinWalkPreviewStageTest, TheSceneShowsThreeDirectionsAndNoRun)
     GoblinWalkPreviewStage& stage = Stage();
     EXPECT_EQ(GameManager::Instance(), nullptr);
     std::vector<std::string_view> states;
+    states.reserve(stage.actors.size());
     for (const Handle<SpriteAnimator>& actor : stage.actors)
         states.push_back(actor->CurrentState());
     EXPECT_THAT(states, testing::ElementsAreArray(GoblinWalkPreviewStage::States));

@@ -49,6 +49,7 @@ TEST_F(EquipmentVfxPresenterTest, AHitShowsTheItemsThatMadeIt)
     {
         HeroUnit& hero = Bystander(test.worn);
         std::vector<std::string> expected;
+        expected.reserve(test.shown.size());
         for (const std::string_view id : test.shown)
             expected.push_back(fmt::format("VFX_EQ_{}", id));
 

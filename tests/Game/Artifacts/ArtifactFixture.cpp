@@ -61,6 +61,7 @@ void ArtifactTest::Play(float seconds, float frameTime)
 std::vector<std::string> ArtifactTest::Strikes() const
 {
     std::vector<std::string> strikes;
+    strikes.reserve(segments.size());
     for (const ArtifactHitObservation& hit : segments)
     {
         strikes.push_back(fmt::format("{:c}@{}#{}={}", 'a' + hit.EnemyId - targetId, Format::Trimmed(hit.Time, 3),

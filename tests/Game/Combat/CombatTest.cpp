@@ -22,6 +22,7 @@ std::string UniformHeroLibrary()
         return paths;
     };
     std::vector<std::string> sets;
+    sets.reserve(AllHeroTypes.size());
     for (const HeroType type : AllHeroTypes)
     {
         sets.push_back(fmt::format(

@@ -62,6 +62,7 @@ public:
     std::vector<T> Collect(T Hit::* field) const
     {
         std::vector<T> values;
+        values.reserve(hits.size());
         for (const Hit& hit : hits)
             values.push_back(hit.*field);
         return values;

@@ -14,6 +14,7 @@ using EnemyMovementTest = CombatTest;
 TEST_F(EnemyMovementTest, EveryTypeWalksLapsAndDiesOnce)
 {
     std::vector<Handle<EnemyUnit>> enemies;
+    enemies.reserve(AllEnemyTypes.size());
     for (const EnemyType type : AllEnemyTypes)
         enemies.emplace_back(SpawnWalker(*PrototypeDatabase::CreateEnemy(type), 1.0f));
     int kills = 0;

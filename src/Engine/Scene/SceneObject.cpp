@@ -52,7 +52,6 @@ void SceneObject::SetActive(bool value)
     if (activeSelf == value)
         return;
     activeSelf = value;
-    MarkStructureChanged();
     Propagate();
 }
 
@@ -85,7 +84,6 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep)
     const auto entry = parent->children.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*entry);
     parent->children.erase(entry);
-    parent->MarkStructureChanged();
     target.Adopt(std::move(self)).Propagate();
 }
 
@@ -94,7 +92,6 @@ void SceneObject::AdoptChildrenOf(SceneObject& donor)
     std::vector<SceneObject*> adopted;
     for (auto& child : std::exchange(donor.children, {}))
         adopted.push_back(&Adopt(std::move(child)));
-    donor.MarkStructureChanged();
     Propagate(adopted);
 }
 
@@ -123,7 +120,6 @@ void SceneObject::SetSiblingIndex(int index)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
-    parent->MarkStructureChanged();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const
@@ -183,7 +179,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
     added.object = this;
     added.type = &type;
     added.objectDestroyed = destroyedInHierarchy;
-    MarkStructureChanged();
     added.CreateIfDue();
     added.UpdateRunning();
     return added;
@@ -210,15 +205,8 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child)
 {
     SceneObject& adopted = *children.emplace_back(std::move(child));
     adopted.parent = this;
-    adopted.MarkStructureChanged();
     adopted.MarkPlacementChanged();
     return adopted;
-}
-
-void SceneObject::MarkStructureChanged()
-{
-    for (SceneObject* object = this; object != nullptr; object = object->parent)
-        ++object->structureVersion;
 }
 
 void SceneObject::Propagate(std::span<SceneObject* const> trees)
@@ -282,7 +270,7 @@ bool SceneObject::Finish(const std::vector<Component*>& doomed)
 
 void SceneObject::FreeDestroyed()
 {
-    // Taken out first, so that a destructor finds the tree in order.
+    // Taken out first, so that a destructor finds the tree in order; they are freed on return.
     const auto takeLast = [](auto& list, auto isDoomed) {
         const auto doomed = std::stable_partition(list.begin(), list.end(), std::not_fn(isDoomed));
         std::decay_t<decltype(list)> taken(std::make_move_iterator(doomed), std::make_move_iterator(list.end()));
@@ -291,8 +279,6 @@ void SceneObject::FreeDestroyed()
     };
     const auto freedComponents = takeLast(components, [](const auto& component) { return component->finished; });
     const auto freedChildren = takeLast(children, [](const auto& child) { return child->released; });
-    if (!freedComponents.empty() || !freedChildren.empty())
-        MarkStructureChanged();
 }
 
 } // namespace Keepstone

@@ -95,9 +95,6 @@ public:
     /// The first object of that name in the subtree, this one and inactive ones included.
     SceneObject* FindInTree(std::string_view wanted) const;
 
-    /// Changes whenever, in this subtree, an object or component is added, removed, moved or (de)activated.
-    uint32_t StructureVersion() const { return structureVersion; }
-
     // Placement. Angles are in degrees, counter-clockwise; a single angle turns about the view axis.
 
     const Vec3& LocalPosition() const { return localPosition; }
@@ -228,7 +225,6 @@ private:
     void UpdateLocalToWorld() const;
 
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
-    void MarkStructureChanged();
 
     /// Brings the subtrees' inherited flags up to date, then runs the callbacks that follow from them.
     static void Propagate(std::span<SceneObject* const> trees);
@@ -248,7 +244,6 @@ private:
     bool released = false; ///< Its callbacks have run, and it may be freed.
     bool persistent = false;
     mutable bool placementChanged = true;
-    uint32_t structureVersion = 0;
 
     mutable Affine localToWorld;
     Vec3 localPosition{};

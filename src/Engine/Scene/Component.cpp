@@ -26,11 +26,6 @@ void Component::StartRoutine(Routine routine)
     Scheduler::Get().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutines()
-{
-    Scheduler::Get().StopRoutines(*this);
-}
-
 void Component::CreateIfDue()
 {
     if (created || finished || !object->IsActiveInHierarchy())

@@ -43,7 +43,6 @@ public:
 
     /// Runs the routine up to its first wait. It ends with the component, or when the object goes inactive.
     void StartRoutine(Routine routine);
-    void StopRoutines();
 
     /// Lists the authored fields, which are read from documents and copied by instantiation. See Fields.h.
     virtual void Describe(Fields&) {}

@@ -9,7 +9,7 @@ namespace Keepstone
 bool RoutineWait::IsOver() const
 {
     const Clock& clock = Clock::Get();
-    return clock.FrameCount() > afterFrame && clock.Time() >= time && clock.UnscaledTime() >= unscaledTime;
+    return clock.FrameCount() > afterFrame && clock.Time() >= time;
 }
 
 RoutineWait NextFrame()
@@ -20,11 +20,6 @@ RoutineWait NextFrame()
 RoutineWait ScaledSeconds(float seconds)
 {
     return {.afterFrame = Clock::Get().FrameCount(), .time = Clock::Get().Time() + seconds};
-}
-
-RoutineWait UnscaledSeconds(float seconds)
-{
-    return {.afterFrame = Clock::Get().FrameCount(), .unscaledTime = Clock::Get().UnscaledTime() + seconds};
 }
 
 void Routine::promise_type::unhandled_exception() // NOLINT(readability-convert-member-functions-to-static)

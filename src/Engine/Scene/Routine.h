@@ -16,19 +16,17 @@
 namespace Keepstone
 {
 
-/// The moment a routine may go on: a later frame in which both times have been reached.
+/// The moment a routine may go on: a later frame in which the scaled time has been reached.
 struct RoutineWait
 {
     int64_t afterFrame = 0;
     double time = 0.0;
-    double unscaledTime = 0.0;
 
     bool IsOver() const;
 };
 
 RoutineWait NextFrame();
 RoutineWait ScaledSeconds(float seconds);
-RoutineWait UnscaledSeconds(float seconds);
 
 class [[nodiscard]] Routine
 {

@@ -22,15 +22,6 @@ void Scheduler::StartRoutine(Component& owner, Routine routine)
     routines.back().routine.Resume();
 }
 
-void Scheduler::StopRoutines(const Component& owner)
-{
-    for (RunningRoutine& running : routines)
-    {
-        if (running.owner.Get() == &owner)
-            running.owner = nullptr;
-    }
-}
-
 void Scheduler::RunRoutines()
 {
     const auto hasEnded = [](const RunningRoutine& running) {

@@ -18,7 +18,6 @@ public:
     void Enrol(Component& component);
     void QueueStart(Component& component) { starts.Add(component); }
     void StartRoutine(Component& owner, Routine routine);
-    void StopRoutines(const Component& owner);
 
     void RunFrameSteps() { RunSteps(frameSteps, &Component::OnFrame); }
     void RunRoutines();

@@ -93,18 +93,13 @@ TEST_F(WidgetDrawingTest, SlicedBordersKeepTheirSizeUntilTheRectIsTooSmall)
     EXPECT_THAT(rows, testing::ElementsAre(0.0f, 10.0f, 15.0f));
 }
 
-TEST_F(WidgetDrawingTest, AnImageKeepsItsAspectTowardsThePivotAndFillsFromTheLeft)
+TEST_F(WidgetDrawingTest, AnImageKeepsItsAspectTowardsThePivot)
 {
     auto& image = *AddImage(screen, {0.0f, 0.0f, 100.0f, 100.0f}).Object().Get<ImageWidget>();
     image.SetSprite(MakeSprite({40, 20}));
     image.SetPreserveAspect(true);
     image.GetRect().pivot = {0.5f, 0.5f};
     EXPECT_EQ(image.Mesh().Bounds(), (Rect{-50.0f, -25.0f, 100.0f, 50.0f}));
-
-    image.SetKind(ImageKind::Filled);
-    image.SetFillAmount(0.25f);
-    EXPECT_EQ(image.Mesh().Bounds(), (Rect{-50.0f, -25.0f, 25.0f, 50.0f}));
-    EXPECT_EQ(image.Mesh().Vertices()[2].uv.x, 0.25f);
 }
 
 TEST_F(WidgetDrawingTest, AMeshIsFilledAgainOnlyWhenItMust)

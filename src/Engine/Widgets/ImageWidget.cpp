@@ -67,11 +67,9 @@ void ImageWidget::FillMesh(WidgetMesh& mesh)
         return;
     }
 
-    const Vec2 shownShare{kind == ImageKind::Filled ? fillAmount : 1.0f, 1.0f};
-    const Rect whole = shown != nullptr ? PictureArea(*shown) : PixelAdjustedRect();
-    const Rect area = Rect::FromMinMax(whole.Min(), whole.PointAt(shownShare));
+    const Rect area = shown != nullptr ? PictureArea(*shown) : PixelAdjustedRect();
     if (shown != nullptr)
-        AddPart(mesh, *shown, Rect::FromMinMax({}, shown->PixelSize() * shownShare), area, GetColor());
+        AddPart(mesh, *shown, Rect::FromMinMax({}, shown->PixelSize()), area, GetColor());
     else
         mesh.AddQuad(area, GetColor());
 }
@@ -101,8 +99,6 @@ void ImageWidget::AddSlices(WidgetMesh& mesh, const Sprite& shown) const
     {
         for (size_t column = 0; column < 3; ++column)
         {
-            if (row == 1 && column == 1 && !fillCenter)
-                continue;
             // A middle of no width still has a colour to stretch: the line where the borders meet.
             Rect part = CellOf(sourceColumns, sourceRows, column, row);
             part.width = std::max(part.width, ThinnestPart);
@@ -123,9 +119,7 @@ void ImageWidget::Describe(Fields& fields)
     fields("sprite", sprite);
     fields("kind", kind);
     fields("preserveAspect", preserveAspect);
-    fields("fillCenter", fillCenter);
     fields("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
-    fields("fillAmount", fillAmount);
 }
 
 } // namespace Keepstone

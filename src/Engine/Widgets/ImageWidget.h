@@ -12,12 +12,11 @@ enum class ImageKind : uint8_t
 {
     Simple,
     Sliced, ///< The sprite's borders keep their size, and shrink only when the rect is too small for them.
-    Filled, ///< Only the fill amount of the sprite is shown, from its left edge.
 };
 
 constexpr auto EnumNames(ImageKind)
 {
-    return std::to_array<std::string_view>({"Simple", "Sliced", "Filled"});
+    return std::to_array<std::string_view>({"Simple", "Sliced"});
 }
 
 class ImageWidget final : public WidgetGraphic
@@ -27,24 +26,17 @@ public:
     void SetSprite(const Asset<Sprite>& newSprite) { Change(sprite, newSprite); }
 
     /// Shown in place of the sprite while it is set. Controls show their state with it.
-    const Asset<Sprite>& OverrideSprite() const { return overrideSprite; }
     void SetOverrideSprite(const Asset<Sprite>& newSprite) { Change(overrideSprite, newSprite); }
 
     ImageKind Kind() const { return kind; }
     void SetKind(ImageKind newKind) { Change(kind, newKind); }
 
     /// Fits the sprite into the rect, towards the pivot. Sliced images always fill their rect.
-    bool PreservesAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool preserve) { Change(preserveAspect, preserve); }
 
     /// A border is its pixels / (the sprite's pixels per unit / 100 x this multiplier) units wide.
     float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float multiplier) { Change(pixelsPerUnitMultiplier, multiplier); }
-
-    void SetFillCenter(bool fill) { Change(fillCenter, fill); }
-
-    float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float amount) { Change(fillAmount, Clamp01(amount)); }
 
     /// Sprite, kind and multiplier in one.
     void SetSliced(const Asset<Sprite>& newSprite, float multiplier);
@@ -64,9 +56,7 @@ private:
     Asset<Sprite> overrideSprite;
     ImageKind kind = ImageKind::Simple;
     bool preserveAspect = false;
-    bool fillCenter = true;
     float pixelsPerUnitMultiplier = 1.0f;
-    float fillAmount = 1.0f;
 };
 
 } // namespace Keepstone

@@ -45,11 +45,4 @@ std::optional<Number> ParseNumber(std::string_view text)
     return result.ec == std::errc{} && result.ptr == end ? std::optional(value) : std::nullopt;
 }
 
-/// Lets a map keyed by std::string be searched with a view, without building a string.
-struct StringHash
-{
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-};
-
 } // namespace Keepstone

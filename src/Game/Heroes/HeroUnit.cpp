@@ -117,12 +117,6 @@ Vec2 HeroUnit::CombatFacingDirection() const
     return {animator->LooksLeft() ? -1.0f : 1.0f, 0.0f};
 }
 
-bool HeroUnit::IsDeployed() const
-{
-    const GameManager* run = GameManager::Instance();
-    return run && run->IsHeroDeployed(this);
-}
-
 int HeroUnit::GetSkillTierAtLevel(int targetLevel)
 {
     return HeroStatRules::SkillTierAtLevel(targetLevel);

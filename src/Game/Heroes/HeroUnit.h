@@ -66,8 +66,6 @@ public:
     Vec3 EquipmentAuraGroundPosition() const;
     /// (-1, 0) or (1, 0).
     Vec2 CombatFacingDirection() const;
-    /// Whether the run lists this hero; false once it has been sold.
-    bool IsDeployed() const;
 
     // Level and stats
 

@@ -57,8 +57,6 @@ public:
     /// Seconds.
     float Elapsed() const { return elapsed; }
     int ActiveParticles() const;
-    bool IsBound() const { return bound; }
-    int ContextId() const { return contextId; }
 
     void Describe(Fields& fields) override;
 

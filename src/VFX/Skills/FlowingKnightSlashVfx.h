@@ -53,8 +53,6 @@ public:
     float Elapsed() const { return elapsed; }
     float Lifetime() const { return lifetime; }
     bool IsPlaying() const { return playing; }
-    /// Degrees, from the hero to the struck point.
-    float Angle() const { return angle; }
     int ActiveParticleCount() const;
 
     void Describe(Fields& fields) override;

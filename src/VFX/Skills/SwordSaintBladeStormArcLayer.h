@@ -71,7 +71,6 @@ public:
     void StopReplaying() { Stop(false); }
 
     float PhaseDegrees() const { return phaseDegrees; }
-    bool IsReplaying() const { return replaying; }
 
     void Describe(Fields& fields) override;
 

@@ -75,7 +75,7 @@ void SwordSaintBladeStormVfx::Play(SceneObject* owner, float stormRadius, float 
     radius = std::max(stormRadius, SmallestRadius);
     releaseCallback = std::move(onFinished);
     elapsed = pulseBoost = 0.0f;
-    sustainStarted = finishStarted = false;
+    finishStarted = false;
     playing = true;
     Object().SetActive(true);
 
@@ -191,8 +191,6 @@ void SwordSaintBladeStormVfx::OnFrame()
     elapsed += deltaTime;
     Follow();
 
-    if (elapsed >= GatherEnd)
-        sustainStarted = true;
     if (!finishStarted && elapsed >= FinishStart())
     {
         finishStarted = true;

@@ -70,7 +70,6 @@ public:
     float Duration() const { return duration; }
     float Radius() const { return radius; }
     float PulseBoost() const { return pulseBoost; }
-    bool IsSustaining() const { return sustainStarted; }
     bool IsFinishing() const { return finishStarted; }
 
     void Describe(Fields& fields) override;
@@ -98,7 +97,6 @@ private:
     float radius = 1.0f;
     float pulseBoost = 0.0f;
     bool playing = false;
-    bool sustainStarted = false;
     bool finishStarted = false;
 };
 

@@ -135,7 +135,7 @@ std::vector<std::pair<std::string, TemplateCheck>> TemplateCatalogue()
     catalogue.emplace_back(std::string(EquipmentAuraVfxPresenter::ResourcePath), HasFootprint);
     catalogue.emplace_back(std::string(EnemyHitFeedback::ResourcePath), HasHitParts);
 
-    // The earthquake and the piercing snipe have no template: their fallbacks draw them.
+    // Nothing asks for these two: the snipe is drawn by its flight, and no hero casts the earthquake.
     constexpr std::array DrawnByFallback{HeroActiveKind::PiercingSnipe, HeroActiveKind::Earthquake};
     for (int kind = 0; kind < static_cast<int>(EnumNames(HeroActiveKind{}).size()); ++kind)
     {

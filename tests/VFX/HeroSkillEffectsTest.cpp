@@ -6,6 +6,7 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Combat/HeroSkillProjectileVfx.h"
 #include "Game/Heroes/Skills/HeroSkills.h"
 #include "VFX/Projectiles/RangedProjectileVfx.h"
 #include "VFX/Projectiles/VisualEffects.h"
@@ -23,6 +24,7 @@ namespace
 
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
+using ::testing::UnorderedElementsAre;
 
 constexpr std::string_view ArrowRainFile = "VFX/HeroSkills/PhantomArrowRain/VFX_PhantomArcher_ArrowRain.json";
 
@@ -233,6 +235,29 @@ TEST_F(HeroSkillEffectsTest, EachSkillWithATemplateShowsItAndEndsIt)
     }
     for (const HeroActiveKind skill : {PhantomStorm, BladeStorm, FlowingSlash})
         EXPECT_FALSE(HeroSkillVfxPlayer::Play(skill, nullptr, {}));
+}
+
+TEST_F(HeroSkillEffectsTest, ASkillProjectileDealsItsDamageWhetherOrNotItHasALook)
+{
+    using enum HeroActiveKind;
+    Start();
+    EnemyUnit& target = SpawnDummy({3.0f, 0.0f});
+    HeroUnit& hero = Bystander();
+    const float health = target.currentHp;
+
+    // The snipe looks like its flight; a kind without a template flies bare.
+    for (const auto& [skill, looks] : {std::pair{PiercingSnipe, true}, std::pair{BladeStorm, false}})
+    {
+        EXPECT_EQ(HeroSkillVfxPlayer::PlayProjectile(skill, {}, {6.0f, 0.0f, 0.0f}, 18.0f, &hero, 10.0f, 0.5f,
+                                                     std::nullopt, false),
+                  looks);
+    }
+    std::vector<std::string> names;
+    for (const HeroSkillProjectileVfx* shot : World::Get().FindAll<HeroSkillProjectileVfx>())
+        names.emplace_back(shot->Object().Name());
+    EXPECT_THAT(names, UnorderedElementsAre("VeraPiercingProjectile", "BladeStormProjectile"));
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(health - target.currentHp, 20.0f);
 }
 
 TEST_F(HeroSkillEffectsTest, TheAwakeningFollowsItsHeroAndTheSwordWaveIsScaledByItsRadius)

@@ -1,5 +1,6 @@
 #include "Map/SlotAreaTool.h"
 
+#include "Engine/Base/Rect.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Map/Battlefield.h"
@@ -31,10 +32,7 @@ void SlotAreaTool::HandleAreaSelection(float placementCellSize)
     areaSelectStart.reset();
     placingAreaMode = false;
     if (area.width >= MinimumSide && area.height >= MinimumSide)
-    {
-        placementArea = area;
         battlefield.GenerateSlotsFromArea(area, placementCellSize);
-    }
 }
 
 } // namespace Keepstone

@@ -2,7 +2,7 @@
 /// The game itself never arms it.
 #pragma once
 
-#include "Engine/Base/Rect.h"
+#include "Engine/Base/Math.h"
 
 #include <optional>
 
@@ -22,14 +22,10 @@ public:
     /// One frame of the tool. The cell size is in world units.
     void HandleAreaSelection(float placementCellSize);
 
-    /// The last rectangle that was large enough to count.
-    const Rect& PlacementArea() const { return placementArea; }
-
 private:
     Battlefield& battlefield;
     std::optional<Vec2> areaSelectStart; ///< Set while a rectangle is being drawn.
     Vec2 areaSelectCurrent{};
-    Rect placementArea;
 };
 
 } // namespace Keepstone

@@ -63,8 +63,19 @@ public:
     /// Only after OnCreate. Everything destroyed in the same frame is still readable.
     virtual void OnDestroy() {}
 
-    virtual void OnFocusChanged(bool /*focused*/) {}
-    virtual void OnPauseChanged(bool /*paused*/) {}
+    /// Unless overridden, a lost focus and a pause call OnInterrupted.
+    virtual void OnFocusChanged(bool focused)
+    {
+        if (!focused)
+            OnInterrupted();
+    }
+    virtual void OnPauseChanged(bool paused)
+    {
+        if (paused)
+            OnInterrupted();
+    }
+    /// The app has lost its focus or been paused: the moment to drop a press, a drag or a choice half made.
+    virtual void OnInterrupted() {}
     virtual void OnQuit() {}
 
 private:

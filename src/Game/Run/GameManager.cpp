@@ -90,16 +90,9 @@ void GameManager::OnDisable()
         systems->ending.WindDown("disabled-or-scene-exit");
 }
 
-void GameManager::OnFocusChanged(bool focused)
+void GameManager::OnInterrupted()
 {
-    if (!focused)
-        systems->mapInput.Interrupt();
-}
-
-void GameManager::OnPauseChanged(bool paused)
-{
-    if (paused)
-        systems->mapInput.Interrupt();
+    systems->mapInput.Interrupt();
 }
 
 // The run as a whole

@@ -308,8 +308,7 @@ public:
     void OnFrame() override;
     void OnLateFrame() override;
     void OnDisable() override;
-    void OnFocusChanged(bool focused) override;
-    void OnPauseChanged(bool paused) override;
+    void OnInterrupted() override;
 
 private:
     std::unique_ptr<RunSystems> systems;

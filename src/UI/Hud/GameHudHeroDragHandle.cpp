@@ -27,18 +27,6 @@ void GameHudHeroDragHandle::OnCreate()
     drag = Object().GetInParents<DeploymentDrag>();
 }
 
-void GameHudHeroDragHandle::OnFocusChanged(bool focused)
-{
-    if (!focused)
-        CancelOwnedDrag();
-}
-
-void GameHudHeroDragHandle::OnPauseChanged(bool paused)
-{
-    if (paused)
-        CancelOwnedDrag();
-}
-
 void GameHudHeroDragHandle::PointerPressed(const PointerEvent& event)
 {
     if (!event.IsPrimary() || !IsPlayerPresent() || !drag->BeginDeploymentDrag(heroType))

@@ -24,8 +24,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override { CancelOwnedDrag(); }
-    void OnFocusChanged(bool focused) override;
-    void OnPauseChanged(bool paused) override;
+    void OnInterrupted() override { CancelOwnedDrag(); }
 
     void PointerPressed(const PointerEvent& event) override;
     void PointerReleased(const PointerEvent& event) override { EndDrag(event); }

@@ -58,16 +58,4 @@ void VelmoorSentrelAndroidBack::OnFrame()
     Platform::Get().Quit();
 }
 
-void VelmoorSentrelAndroidBack::OnFocusChanged(bool focused)
-{
-    if (!focused)
-        ResetConfirmation();
-}
-
-void VelmoorSentrelAndroidBack::OnPauseChanged(bool paused)
-{
-    if (paused)
-        ResetConfirmation();
-}
-
 } // namespace Keepstone

@@ -29,8 +29,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
-    void OnFocusChanged(bool focused) override;
-    void OnPauseChanged(bool paused) override;
+    void OnInterrupted() override { ResetConfirmation(); }
 
     std::optional<double> lastBackTime; ///< Of the press that waits to be confirmed.
     Subscription sceneChange;

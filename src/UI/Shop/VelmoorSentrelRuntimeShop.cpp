@@ -414,18 +414,6 @@ void VelmoorSentrelRuntimeShop::HandleDetailsPointerPress(Vec2 screenPosition, i
     }
 }
 
-void VelmoorSentrelRuntimeShop::OnFocusChanged(bool focused)
-{
-    if (!focused)
-        Interrupt();
-}
-
-void VelmoorSentrelRuntimeShop::OnPauseChanged(bool paused)
-{
-    if (paused)
-        Interrupt();
-}
-
 void VelmoorSentrelRuntimeShop::Interrupt()
 {
     if (!panels)

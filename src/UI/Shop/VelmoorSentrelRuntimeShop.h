@@ -97,8 +97,7 @@ private:
 
     void OnFrame() override;
     void OnDisable() override { Interrupt(); }
-    void OnFocusChanged(bool focused) override;
-    void OnPauseChanged(bool paused) override;
+    void OnInterrupted() override { Interrupt(); }
     void OnDestroy() override;
 
     void WirePageButtons();

@@ -109,8 +109,11 @@ void SkillFeedback::ClearSkillFeedback()
 void SkillFeedback::QueueHit(const EnemyUnit& enemy, const CombatDamageSource& source, std::string_view clip)
 {
     const HitSound& sound = source.Kind == CombatDamageKind::Burn ? LateBurn : DirectHit;
-    if (ear.IsOnScreen(enemy.Position()) &&
-        TakePulse(gameplayNextSkillImpact[{source.CastId, source.HeroId, source.ContextId}], sound.interval))
+    const SkillImpactKey key{source.CastId, source.HeroId, source.ContextId};
+    // A burn asks on every frame for each of its casts: most asks fall between two pulses and need no camera.
+    if (const float* nextPulse = gameplayNextSkillImpact.Find(key); nextPulse != nullptr && RunEar::Now() < *nextPulse)
+        return;
+    if (ear.IsOnScreen(enemy.Position()) && TakePulse(gameplayNextSkillImpact[key], sound.interval))
         queue.Add({.Hero = source.Hero, .Clip = clip, .Position = enemy.Position(), .Gain = sound.gain});
 }
 

@@ -169,11 +169,15 @@ void EquipmentVfxPresenter::DamageSettled(EnemyUnit& enemy, const CombatDamageSo
 {
     if (cleared || actual <= 0.0f || source.Kind == CombatDamageKind::System)
         return;
+    const bool basic = source.Kind == CombatDamageKind::Basic;
+    const bool bossHit = source.BossBonus > 0.0f && TakesBossBonus(enemy);
+    // Such as every tick of a burn, which comes on every frame.
+    if (!basic && !breachConsumed && !bossHit)
+        return;
+
     const HeroUnit* hero = source.Hero.Get();
     const Vec2 point = enemy.Position();
     const Vec2 direction = HitDirection(hero, point);
-    const bool basic = source.Kind == CombatDamageKind::Basic;
-
     if (breachConsumed)
     {
         markers.RemoveBreach(enemy);
@@ -184,8 +188,7 @@ void EquipmentVfxPresenter::DamageSettled(EnemyUnit& enemy, const CombatDamageSo
     if (sparks)
         Play(LightningGem, source.ContextId, FixedDamage.At(point, direction));
 
-    const std::string_view bossItem =
-        source.BossBonus > 0.0f && TakesBossBonus(enemy) ? FirstWorn(hero, BossItems) : std::string_view{};
+    const std::string_view bossItem = bossHit ? FirstWorn(hero, BossItems) : std::string_view{};
     Decorate(hero, bossItem, source.ContextId, BossHit.At(point, direction));
 
     // Two effects on one hit are enough.

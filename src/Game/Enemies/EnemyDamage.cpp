@@ -29,7 +29,12 @@ void EnemyDamage::Reset()
 
 DamageResult EnemyDamage::ResolveEquipmentDamage(const IncomingDamage& hit)
 {
-    GameManager* run = GameManager::Instance();
+    return Resolve(hit, {GameManager::Instance(), enemy.StatusTime()});
+}
+
+DamageResult EnemyDamage::Resolve(const IncomingDamage& hit, const Moment& moment)
+{
+    GameManager* run = moment.run;
     if (!IsLegal(hit, run))
         return {};
 
@@ -57,7 +62,7 @@ DamageResult EnemyDamage::ResolveEquipmentDamage(const IncomingDamage& hit)
         ObserveDamage(hit, parts);
     if (parts.breachConsumed)
         enemy.EquipmentEffects().ClearBreach();
-    SettleEquipmentDamage(hit, parts, run);
+    SettleEquipmentDamage(hit, parts, moment);
     return parts.result;
 }
 
@@ -79,14 +84,16 @@ float EnemyDamage::BossMultiplier(const IncomingDamage& hit) const
     return hit.applyBossBonus && isBig ? 1.0f + hit.source.BossBonus : 1.0f;
 }
 
-void EnemyDamage::SettleEquipmentDamage(const IncomingDamage& hit, const EquipmentDamageParts& parts, GameManager* run)
+void EnemyDamage::SettleEquipmentDamage(const IncomingDamage& hit, const EquipmentDamageParts& parts,
+                                        const Moment& moment)
 {
+    GameManager* run = moment.run;
     const float dealt = parts.result.dealt;
     const float ratioBefore = enemy.HealthRatio();
     if (!enemy.isGoldTarget)
         enemy.currentHp -= dealt;
 
-    feedback.NotifyDamageFeedback(enemy, dealt, hit.fromTick, hit.isCritical);
+    feedback.NotifyDamageFeedback(enemy, dealt, hit.fromTick, hit.isCritical, moment.now);
     if (run)
     {
         run->EquipmentVfx().DamageSettled(enemy, hit.source, dealt, parts.fixedShare, hit.isCritical,
@@ -176,12 +183,14 @@ void EnemyDamage::TickOverTimeTo(double now)
 
     const auto elapsed = static_cast<float>(std::min(now, damageOverTime.ExpiresAt()) - lastDotTickAt);
     lastDotTickAt = now;
+    // A fire that is fed all the time holds dozens of contributions, each settled on every frame.
+    const Moment moment{GameManager::Instance(), enemy.StatusTime()};
     // By index and by copy: whoever listens to the damage may add to the pool.
     for (std::size_t i = 0; elapsed > 0.0f && i < damageOverTime.Contributions().size() && enemy.IsAlive(); ++i)
     {
         const DamageOverTimePool::Contribution& contribution = damageOverTime.Contributions()[i];
-        ResolveEquipmentDamage(
-            {.originalDamage = contribution.Dps * elapsed, .source = contribution.Source, .fromTick = true});
+        Resolve({.originalDamage = contribution.Dps * elapsed, .source = contribution.Source, .fromTick = true},
+                moment);
     }
     damageOverTime.Expire(now);
 }

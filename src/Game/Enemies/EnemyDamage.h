@@ -51,9 +51,17 @@ public:
 private:
     struct EquipmentDamageParts;
 
+    /// What stays the same for every hit of one settlement: the run, and the time on the enemy's clock.
+    struct Moment
+    {
+        GameManager* run;
+        double now;
+    };
+
+    DamageResult Resolve(const IncomingDamage& hit, const Moment& moment);
     bool IsLegal(const IncomingDamage& hit, const GameManager* run) const;
     float BossMultiplier(const IncomingDamage& hit) const;
-    void SettleEquipmentDamage(const IncomingDamage& hit, const EquipmentDamageParts& parts, GameManager* run);
+    void SettleEquipmentDamage(const IncomingDamage& hit, const EquipmentDamageParts& parts, const Moment& moment);
     void ObserveDamage(const IncomingDamage& hit, const EquipmentDamageParts& parts) const;
     void Die(const CombatDamageSource& lethalSource, GameManager* run);
 

@@ -14,12 +14,12 @@ constexpr double PeriodicThrottle = 0.35;
 
 } // namespace
 
-void EnemyDamageFeedback::NotifyDamageFeedback(EnemyUnit& enemy, float damage, bool fromTick, bool isCritical)
+void EnemyDamageFeedback::NotifyDamageFeedback(EnemyUnit& enemy, float damage, bool fromTick, bool isCritical,
+                                               double now)
 {
     if (damage <= 0.0f)
         return;
 
-    const double now = enemy.StatusTime();
     double& nextAt = fromTick ? nextPeriodicHitFeedbackAt : nextHitFeedbackAt;
     const bool lethal = !enemy.isGoldTarget && enemy.currentHp <= 0.0f;
     if (now < nextAt && !lethal)

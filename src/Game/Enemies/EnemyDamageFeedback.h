@@ -12,8 +12,8 @@ class EnemyDamageFeedback
 public:
     static constexpr float PeriodicTextInterval = 0.5f;
 
-    /// A lethal hit always flashes.
-    void NotifyDamageFeedback(EnemyUnit& enemy, float damage, bool fromTick, bool isCritical);
+    /// A lethal hit always flashes. `now` is on the enemy's clock.
+    void NotifyDamageFeedback(EnemyUnit& enemy, float damage, bool fromTick, bool isCritical, double now);
     void ShowDamageNumber(const EnemyUnit& enemy, float damage, bool fromTick, bool isCritical);
     void UpdatePeriodicDamageText(const EnemyUnit& enemy, float deltaTime);
     void FlushPeriodicDamageText(const EnemyUnit& enemy);

@@ -146,8 +146,13 @@ std::span<Vertex> DrawList::QuadSpace(size_t count)
     uint32_t* index = mesh.indices.data();
     for (uint32_t first = mesh.firstVertex; first < mesh.firstVertex + mesh.vertices.size(); first += 4)
     {
-        for (const uint32_t corner : {0, 1, 2, 2, 3, 0})
-            *index++ = first + corner;
+        index[0] = first;
+        index[1] = first + 1;
+        index[2] = first + 2;
+        index[3] = first + 2;
+        index[4] = first + 3;
+        index[5] = first;
+        index += 6;
     }
     return mesh.vertices;
 }

@@ -48,7 +48,13 @@ void DamageNumberView::Start(Vec3 anchor, float damage, bool isCritical, uint32_
     elapsed = 0.0f;
 
     text.clear();
-    fmt::format_to(std::back_inserter(text), "-{:.0f}", std::max(std::nearbyint(static_cast<double>(damage)), 1.0));
+    // A whole number below 2^53 prints the same digits as an integer, which is several times quicker to write.
+    constexpr double LargestExactInteger = 9007199254740992.0;
+    const double rounded = std::max(std::nearbyint(static_cast<double>(damage)), 1.0);
+    if (rounded < LargestExactInteger)
+        fmt::format_to(std::back_inserter(text), "-{}", static_cast<int64_t>(rounded));
+    else
+        fmt::format_to(std::back_inserter(text), "-{:.0f}", rounded);
 
     iconPosition.reset();
     if (font == nullptr)

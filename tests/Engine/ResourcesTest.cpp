@@ -73,6 +73,7 @@ TEST_F(ResourcesTest, FaultyDocumentGivesOneErrorWithItsFileAndPlace)
         std::string name, text, complaint;
     } cases[] = {
         {"Syntax", "{\n\"name\": }", "line 2"},
+        {"Empty", " \n", "the document is empty"},
         {"Type", R"({"children": [{}, {"position": "here"}]})", "at /children[1]/position: expected a list"},
         {"Unknown", R"({"components": {"Teapot": {}}})", "at /components/Teapot: there is no such component"},
         {"Loop", R"({"children": [{"include": "Loop"}]})", "expands without end"},
@@ -104,11 +105,23 @@ TEST_F(ResourcesTest, DocumentNamingAMissingAssetIsWarnedOfOncePerPath)
 
 TEST_F(ResourcesTest, DamagedPageIsReportedAndItsPicturesAreMissing)
 {
-    std::string page = *files.Read("Atlases/Ui0.png");
-    page.resize(page.size() / 2);
-    files.Put("Atlases/Ui0.png", page);
-    log.ExpectError("Atlases/Ui0.png: the picture is cut short");
-    EXPECT_FALSE(LoadAsset<Sprite>("UI/EquipmentIcons/dagger"));
+    const std::string page = *files.Read("Atlases/Ui0.png");
+    const struct
+    {
+        std::string bytes, complaint;
+    } cases[] = {
+        {page.substr(0, page.size() / 2), "Atlases/Ui0.png: the picture is cut short"},
+        {"", "Atlases/Ui0.png: the picture is empty"},
+        {"GIF89a", "Atlases/Ui0.png: the picture is not a readable PNG"},
+    };
+    for (const auto& [bytes, complaint] : cases)
+    {
+        files.Put("Atlases/Ui0.png", bytes);
+        Resources::Get().ForgetAll();
+        log.ExpectError(complaint);
+        EXPECT_FALSE(LoadAsset<Sprite>("UI/EquipmentIcons/dagger")) << complaint;
+        EXPECT_EQ(log.Count(complaint), 1u);
+    }
 }
 
 TEST_F(ResourcesTest, CutSoundIsReportedWhereverItIsCut)

@@ -19,8 +19,10 @@ class PngReader
 public:
     explicit PngReader(std::string_view bytes)
     {
+        if (bytes.empty())
+            throw ContentError("the picture is empty");
         if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
-            throw ContentError(image.message);
+            throw ContentError(std::string("the picture is not a readable PNG: ") + image.message);
     }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;

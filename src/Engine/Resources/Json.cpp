@@ -14,6 +14,8 @@ std::shared_ptr<Json> ParseJson(std::string_view text)
             throw ContentError("values are nested too deeply");
         return true;
     };
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        throw ContentError("the document is empty");
     try
     {
         return std::make_shared<Json>(Json::parse(text, limitDepth));

@@ -1,5 +1,6 @@
 #include "App/GameSetup.h"
 
+#include "Art/ArtAssets.h"
 #include "Art/EnemyAnimationLibrary.h"
 #include "Art/VelmoorSentrelIconResolver.h"
 #include "Audio/VelmoorSentrelAudio.h"
@@ -25,6 +26,7 @@ namespace
 void SetUpRules(Runtime& runtime)
 {
     GameBootstrap::RegisterComponents();
+    runtime.BeforeFirstScene.Listen(ArtAssets::ForgetWarnings);
     runtime.BeforeFirstScene.Listen(EnemyAnimationLibrary::ResetCache);
     runtime.BeforeFirstScene.Listen(RerovivavAnimation::ResetCache);
     runtime.AfterFirstScene.Listen(GameBootstrap::AutoStart);

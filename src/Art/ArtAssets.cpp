@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace Keepstone::ArtAssets
 {
 namespace
@@ -47,13 +49,17 @@ Asset<T> LoadArt(std::string_view name)
     return LoadAsset<T>({path.data(), path.size()});
 }
 
+/// The names that a lookup with Misses::WarnOnce has found missing.
+std::set<std::string, std::less<>> warnedMissing;
+
 } // namespace
 
-Asset<Sprite> GetSprite(std::string_view name)
+Asset<Sprite> GetSprite(std::string_view name, Misses misses)
 {
     if (const auto picture = LoadArt<CenteredPicture>(name))
         return picture->sprite;
-    Log::Warning("[KPX] Missing art: {}", name);
+    if (misses == Misses::WarnEachTime || warnedMissing.emplace(name).second)
+        Log::Warning("[KPX] Missing art: {}", name);
     return nullptr;
 }
 
@@ -62,10 +68,10 @@ Asset<Texture> GetTexture(std::string_view name)
     return LoadArt<Texture>(name);
 }
 
-Asset<Sprite> GetImportedSprite(std::string_view name)
+Asset<Sprite> GetImportedSprite(std::string_view name, Misses misses)
 {
     const Asset<Sprite> sprite = LoadArt<Sprite>(name);
-    return sprite ? sprite : GetSprite(name);
+    return sprite ? sprite : GetSprite(name, misses);
 }
 
 Asset<Sprite> GetHeroSprite(HeroType type)
@@ -88,6 +94,11 @@ Asset<Sprite> GetEnemySprite(EnemyType type)
         return set->rightFrames.front();
     const auto index = static_cast<size_t>(type);
     return index < std::size(EnemyFallbacks) ? GetImportedSprite(EnemyFallbacks[index]) : nullptr;
+}
+
+void ForgetWarnings()
+{
+    warnedMissing.clear();
 }
 
 } // namespace Keepstone::ArtAssets

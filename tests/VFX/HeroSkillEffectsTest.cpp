@@ -316,6 +316,17 @@ TEST_F(HeroSkillEffectsTest, StrikesAlternateTheirHandAndTheSixthIsTheFinisher)
     EXPECT_EQ(FlowingKnightSlashVfx::ActiveCount(), 0);
 }
 
+TEST_F(HeroSkillEffectsTest, APlainEffectWithoutItsArtShowsNothingAndIsToldOnceNotAtEveryHit)
+{
+    files.Remove("Art/slash.picture");
+    Start();
+    const size_t sprites = World::Get().FindAll<SpriteRenderer>().size();
+    for (int hit = 0; hit < 3; ++hit)
+        VisualEffects::Slash({}, 1.0f);
+    EXPECT_EQ(World::Get().FindAll<SpriteRenderer>().size(), sprites);
+    EXPECT_EQ(log.Count("[KPX] Missing art: slash"), 1u);
+}
+
 TEST_F(HeroSkillEffectsTest, ASpriteProjectileHoldsInAPauseAndArrivesWhereItWasSent)
 {
     Start();

@@ -33,7 +33,7 @@ SceneObject& CreateStrip(SceneObject& owner, const char* name, const char* artNa
 {
     SceneObject& strip = SceneObject::Create(name, &owner);
     auto& renderer = strip.Add<SpriteRenderer>();
-    renderer.sprite = ArtAssets::GetImportedSprite(artName);
+    renderer.sprite = ArtAssets::GetImportedSprite(artName, ArtAssets::Misses::WarnOnce); // Every enemy has a bar.
     renderer.sortingOrder = sortingOrder;
     strip.SetLocalPosition({0.0f, y, 0.0f});
     strip.SetLocalScale(ScaleSpriteToSize(renderer.sprite.get(), size));

@@ -23,10 +23,10 @@ constexpr SpriteLook ExplosionLook{"Explosion", "explosion", 22};
 constexpr SpriteLook SlashLook{"Slash", "slash", 21};
 constexpr int ProjectileSortingOrder = 20;
 
-/// Null when the art is missing.
+/// Null when the art is missing, which is told once: these are made at every hit and every shot.
 SceneObject* CreateSprite(const SpriteLook& look, std::string_view spriteName, Vec3 position, float scale)
 {
-    Asset<Sprite> sprite = ArtAssets::GetSprite(spriteName);
+    Asset<Sprite> sprite = ArtAssets::GetSprite(spriteName, ArtAssets::Misses::WarnOnce);
     if (!sprite)
         return nullptr;
     SceneObject& object = SceneObject::Create(std::string(look.objectName));

@@ -1,3 +1,4 @@
+#include "Engine/Render/SpriteRenderer.h"
 #include "Game/Run/RunFixture.h"
 #include "Game/Run/Waves/WavePreview.h"
 
@@ -267,6 +268,21 @@ TEST_F(SupportSummonTest, ACastCannotNestAndStopsWhenItsWarlordDies)
         Kill(warlord);
     });
     EXPECT_EQ(run.SpawnSupportSummons(warlord), 1);
+}
+
+TEST_F(WaveTest, EnemiesWithoutArtAreSpawnedAndItIsToldOnceNotAtEverySpawn)
+{
+    files.Remove("Art/EnemyAnimationLibrary.json");
+    files.Remove("Art/enemy_grunt.picture");
+    files.Remove("Art/hp_bg.picture");
+    StartOpenField();
+    log.ExpectError("[EnemyArt] Missing sprite for");
+    for (int spawn = 0; spawn < 3; ++spawn)
+        EXPECT_EQ(SpawnEnemy(Grunt).Object().Get<SpriteRenderer>()->sprite, nullptr);
+    EXPECT_EQ(Battle().Enemies().size(), 3u);
+    EXPECT_EQ(log.Count("[EnemyArt] Missing sprite for"), 1u);
+    EXPECT_EQ(log.Count("[KPX] Missing art: enemy_grunt"), 1u);
+    EXPECT_EQ(log.Count("[KPX] Missing art: hp_bg"), 1u);
 }
 
 } // namespace

@@ -18,12 +18,19 @@ namespace
 
 constexpr int SortingOrder = 8;
 
-Asset<Sprite> LoadSprite(const EnemyDefinition& definition)
+/// A missing sprite is told of once for each kind of enemy: there are thousands of spawns in a run.
+Asset<Sprite> LoadSprite(const EnemyDefinition& definition, std::set<std::string, std::less<>>& missing)
 {
+    const std::string kind = definition.enemyName + '\n' + definition.spriteResource;
+    if (missing.contains(kind))
+        return nullptr;
     Asset<Sprite> sprite = definition.spriteResource.empty() ? ArtAssets::GetEnemySprite(definition.enemyType)
                                                              : LoadAsset<Sprite>(definition.spriteResource);
     if (!sprite)
+    {
         Log::Error("[EnemyArt] Missing sprite for {}: {}", definition.enemyName, definition.spriteResource);
+        missing.insert(kind);
+    }
     return sprite;
 }
 
@@ -54,7 +61,7 @@ EnemyUnit& EnemyRoster::Create(const EnemyDefinitionPtr& definition, int routeIn
     SceneObject& object = SceneObject::Create(definition->enemyName);
     SpriteRenderer& renderer = object.Add<SpriteRenderer>();
     renderer.sortingOrder = SortingOrder;
-    renderer.sprite = LoadSprite(*definition);
+    renderer.sprite = LoadSprite(*definition, missingSprites);
 
     EnemyUnit& enemy = object.Add<EnemyUnit>();
     enemy.isGoldTarget = goldTarget;

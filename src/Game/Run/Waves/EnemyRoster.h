@@ -4,6 +4,8 @@
 #include "Core/Data/EnemyDefinition.h"
 #include "Engine/Base/Handle.h"
 
+#include <set>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -53,6 +55,7 @@ private:
 
     List enemies;
     std::unordered_set<Handle<const EnemyUnit>> listed; ///< The same enemies: combat asks about them at every hit.
+    std::set<std::string, std::less<>> missingSprites;  ///< Kinds of enemy, told of once in a run.
     Handle<EnemyUnit> activeBoss;
     bool bossSpawned = false;
     int nextStableSpawnId = 1;

@@ -103,6 +103,15 @@ TEST_F(ResourcesTest, DocumentNamingAMissingAssetIsWarnedOfOncePerPath)
     EXPECT_EQ(log.Count("[Resources]"), 1u) << "an empty path names nothing";
 }
 
+TEST_F(ResourcesTest, MaterialNamingAMissingShaderIsWarnedOfAndDrawsAsASprite)
+{
+    files.Put("Shaded.json", R"({"components": {"SpriteRenderer": {"material": {"shader": "Effects/Nowhere"}}}})");
+    const Renderer& renderer = *LoadAsset<Template>("Shaded")->Root().Get<SpriteRenderer>();
+    ASSERT_TRUE(renderer.material);
+    EXPECT_FALSE(renderer.material->shader);
+    EXPECT_EQ(log.Count("[Resources] \"Shaders/Effects/Nowhere\" is missing; it is named at"), 1u);
+}
+
 TEST_F(ResourcesTest, DamagedPageIsReportedAndItsPicturesAreMissing)
 {
     const std::string page = *files.Read("Atlases/Ui0.png");

@@ -1,5 +1,7 @@
 #include "Engine/Render/Material.h"
 
+#include "Engine/Resources/Resources.h"
+
 namespace Keepstone
 {
 namespace
@@ -38,6 +40,11 @@ void Material::Describe(Fields& fields)
     fields("shader", shaderName);
     fields("blend", blend);
     shader = Shader::Find(shaderName);
+    if (!shader)
+    {
+        if (const auto named = fields.Source()->Member("shader"))
+            Resources::Get().WarnMissing("Shaders/" + shaderName, named->Place());
+    }
 
     const auto set = [&](PropertyId id, const Vec4& value) {
         if (properties.IsFull())

@@ -91,12 +91,12 @@ void VelmoorSentrelUiTheme::Describe(Fields& fields)
     fields("MinimapFrame", MinimapFrame);
     fields("MinimapViewport", MinimapViewport);
     fields("ChineseFont", ChineseFont);
-    // Without it every Chinese text would show as boxes, so a font that is named but cannot be loaded is told.
+    // The default font has the same characters, but is not what the theme asks for, so a font that it names but that
+    // cannot be loaded is told.
     if (const JsonValue* source = fields.Source(); source != nullptr && !ChineseFont)
     {
         if (const auto named = source->Member("ChineseFont"); named && named->IsText())
-            Log::Warning("[Velmoor Sentrel Theme] The font \"{}\" is missing; texts fall back to the default font, "
-                         "which has no Chinese.",
+            Log::Warning("[Velmoor Sentrel Theme] The font \"{}\" is missing; texts fall back to the default font.",
                          named->AsText());
     }
 }

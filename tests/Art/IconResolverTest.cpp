@@ -1,5 +1,6 @@
 #include "Art/VelmoorSentrelIconResolver.h"
 #include "Core/Prototype/PrototypeDatabase.h"
+#include "Engine/Text/Font.h"
 #include "Support/EngineTest.h"
 
 namespace Keepstone
@@ -34,7 +35,12 @@ TEST_F(IconResolverTest, ThemeTellsOfAMissingChineseFont)
     const auto theme = VelmoorSentrelUiTheme::LoadShipped();
     ASSERT_NE(theme, nullptr);
     EXPECT_EQ(theme->ChineseFont, nullptr);
-    EXPECT_EQ(log.Count("The font \"Fonts/NotoSansSC\" is missing"), 1u);
+    EXPECT_EQ(log.Count("The font \"Fonts/NotoSansSC\" is missing; texts fall back to the default font."), 1u);
+    // Which has the Chinese that the warning once said it lacked.
+    const Asset<Font> fallback = Font::Default();
+    ASSERT_NE(fallback, nullptr);
+    for (const char32_t character : std::u32string_view(U"第波金币招募"))
+        EXPECT_TRUE(fallback->Has(character)) << static_cast<uint32_t>(character);
 }
 
 TEST_F(IconResolverTest, EachMissingIconIsReportedOnce)

@@ -4,6 +4,7 @@
 #include "Engine/Resources/ResourceFiles.h"
 
 #include <map>
+#include <set>
 
 namespace Keepstone
 {
@@ -29,12 +30,17 @@ public:
 
     std::optional<std::string> Read(const std::string& name) const override
     {
+        asked.insert(name);
         const auto change = changes.find(name);
         return change != changes.end() ? change->second : folder.Read(name);
     }
 
+    /// Whether the game has asked for the file, there or not.
+    bool WasRead(const std::string& name) const { return asked.contains(name); }
+
 private:
     ResourceFolder folder;
+    mutable std::set<std::string> asked;
     std::map<std::string, std::optional<std::string>> changes;
 };
 

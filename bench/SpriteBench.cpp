@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace Keepstone
 {
 namespace
@@ -27,6 +29,36 @@ Bitmap MakePicture()
     }
     return picture;
 }
+
+double CpuMilliseconds(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
+}
+
+/// The device's own threads draw what the submitting one sends them: their time is the other half of the cost.
+class DeviceTime
+{
+public:
+    explicit DeviceTime(benchmark::State& measured) : state(measured), start(OthersMilliseconds()) {}
+    DeviceTime(const DeviceTime&) = delete;
+    DeviceTime& operator=(const DeviceTime&) = delete;
+
+    ~DeviceTime()
+    {
+        state.counters["device_cpu_ms"] = (OthersMilliseconds() - start) / static_cast<double>(state.iterations());
+    }
+
+private:
+    static double OthersMilliseconds()
+    {
+        return CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    }
+
+    benchmark::State& state;
+    double start;
+};
 
 std::vector<Rect> Scatter(const benchmark::State& state)
 {
@@ -50,6 +82,7 @@ void Ours(benchmark::State& state)
     const Rect screen = Rect::FromMinMax({}, ScreenSize);
 
     DrawList list;
+    const DeviceTime deviceTime(state);
     while (state.KeepRunning())
     {
         list.Clear();
@@ -84,6 +117,7 @@ void Sdl(benchmark::State& state)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const std::vector<Rect> sprites = Scatter(state);
 
+    const DeviceTime deviceTime(state);
     while (state.KeepRunning())
     {
         SDL_RenderClear(renderer.get());

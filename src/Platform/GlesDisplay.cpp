@@ -11,12 +11,6 @@ namespace Keepstone
 namespace
 {
 
-/// GL takes an offset into a buffer as a pointer.
-const void* BufferOffset(size_t bytes)
-{
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
-}
-
 void Clear(const Color& color)
 {
     glClearColor(color.r, color.g, color.b, color.a);
@@ -56,18 +50,13 @@ class GlesDisplay::Device
 public:
     Device()
     {
-        glGenVertexArrays(1, &vertexArray);
-        glBindVertexArray(vertexArray);
-        glGenBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-
-        GLuint location = 0;
-        for (const size_t offset : {offsetof(Vertex, position), offsetof(Vertex, color), offsetof(Vertex, extra)})
-        {
+        // The vertices are read where the list keeps them, which spares a copy on a device that shares our memory.
+        // That takes the default vertex array, whose attributes are pointed at each list as it is drawn.
+        glBindVertexArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        for (GLuint location = 0; location < VertexAttributes.size(); ++location)
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location++, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
-        }
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
 
@@ -85,8 +74,6 @@ public:
     ~Device()
     {
         glDeleteSamplers(1, &fullSizeSampler);
-        glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
-        glDeleteVertexArrays(1, &vertexArray);
     }
 
     void DrawFrame(const DrawList& frame, Vec2i screenSize)
@@ -126,10 +113,10 @@ private:
 
     void Draw(const DrawList& list, bool intoPage, Vec2i targetSize)
     {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()),
-                     list.Indices().data(), GL_STREAM_DRAW);
+        const auto* vertices = reinterpret_cast<const std::byte*>(list.Vertices().data());
+        GLuint location = 0;
+        for (const size_t offset : VertexAttributes)
+            glVertexAttribPointer(location++, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), vertices + offset);
         for (const DrawList::Pass& pass : list.Passes())
         {
             if (pass.viewport.IsEmpty() || pass.view.IsEmpty())
@@ -137,17 +124,19 @@ private:
             BeginPass(pass, targetSize);
             const Vec4 projection = ProjectionOf(pass.view, intoPage);
             for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount))
-                DrawBatch(batch, list.Uniforms().subspan(batch.firstUniform), projection);
+                DrawBatch(batch, list, projection);
         }
     }
 
-    void DrawBatch(const DrawList::Batch& batch, std::span<const DrawList::Uniform> values, const Vec4& projection)
+    void DrawBatch(const DrawList::Batch& batch, const DrawList& list, const Vec4& projection)
     {
+        if (batch.indexCount == 0)
+            return;
         const DrawList::State& state = batch.state;
         if (const GlesProgram& program = ProgramOf(*state.shader); program.IsValid())
         {
             program.Use(projection);
-            SetUniforms(program, state.shader->Uniforms(), values);
+            SetUniforms(program, state.shader->Uniforms(), list.Uniforms().subspan(batch.firstUniform));
         }
         else
         {
@@ -157,8 +146,10 @@ private:
         glBindSampler(GlesProgram::MainUnit, batch.minified ? 0 : fullSizeSampler);
         Bind(state.glyphs, GlesProgram::GlyphUnit);
         state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+        // The range spares the device a search of the indices for the vertices that it must read.
+        glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(batch.firstVertex), static_cast<GLuint>(batch.vertexEnd - 1),
+                            static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                            list.Indices().subspan(batch.firstIndex).data());
     }
 
     void SetUniforms(const GlesProgram& program, std::span<const Shader::Property> uniforms,
@@ -188,9 +179,11 @@ private:
 
     const GlesProgram& ProgramOf(const Shader& shader) { return programs.try_emplace(shader, shader).first->second; }
 
-    GLuint vertexArray = 0;
+    /// Where the shaders' inputs lie in a vertex: position and uv, colour, extra.
+    static constexpr std::array<size_t, 3> VertexAttributes{offsetof(Vertex, position), offsetof(Vertex, color),
+                                                            offsetof(Vertex, extra)};
+
     GLuint fullSizeSampler = 0;
-    std::array<GLuint, 2> buffers{};
     TexturePage white{Bitmap{{1, 1}, PixelFormat::Rgba, {255, 255, 255, 255}}};
     std::unordered_map<Handle<const TexturePage>, GlesTexture> textures;
     std::unordered_map<Handle<const Shader>, GlesProgram> programs;

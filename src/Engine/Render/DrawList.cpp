@@ -90,24 +90,25 @@ void DrawList::BeginScreenPass()
 
 Brush DrawList::Use(const TexturePage* page, const Material* material, const PropertyBlock* block, bool opaque)
 {
-    const Shader& shader = material != nullptr && material->shader ? *material->shader : *Shader::ForSprites();
+    const Shader& shader = material != nullptr && material->shader ? *material->shader : *spriteShader;
     const PropertyLookup lookup{material, block != nullptr && !block->IsEmpty() ? block : nullptr};
-
-    const size_t firstUniform = uniforms.size();
-    for (const Shader::Property& property : shader.Uniforms())
-        uniforms.push_back(lookup.UniformFor(property));
-
-    const Batch* open = OpenBatch();
-    const bool continues = open != nullptr && open->state.shader == &shader && open->state.page == page &&
-                           open->state.opaque == opaque &&
-                           std::equal(uniforms.data() + firstUniform, uniforms.data() + uniforms.size(),
-                                      uniforms.data() + open->firstUniform);
-    if (continues)
-        uniforms.resize(firstUniform);
-    else
-        BeginBatch({.shader = &shader, .page = page, .opaque = opaque}, firstUniform);
     texelsPerUv = page != nullptr ? Vec2(page->Size()) : Vec2(0.0f);
 
+    const Batch* open = OpenBatch();
+    bool continues = open != nullptr && open->state.shader == &shader && open->state.page == page &&
+                     open->state.opaque == opaque;
+    const size_t firstUniform = uniforms.size();
+    if (!shader.Uniforms().empty()) // Most shaders have none, which keeps the common sprite quick.
+    {
+        for (const Shader::Property& property : shader.Uniforms())
+            uniforms.push_back(lookup.UniformFor(property));
+        continues = continues && std::equal(uniforms.data() + firstUniform, uniforms.data() + uniforms.size(),
+                                            uniforms.data() + open->firstUniform);
+        if (continues)
+            uniforms.resize(firstUniform);
+    }
+    if (!continues)
+        BeginBatch({.shader = &shader, .page = page, .opaque = opaque}, firstUniform);
     return lookup.material != nullptr || lookup.block != nullptr ? lookup.BrushFor(shader) : Brush{};
 }
 
@@ -160,13 +161,15 @@ std::span<Vertex> DrawList::QuadSpace(size_t count)
 DrawList::MeshSpace DrawList::Space(size_t addedVertices, size_t addedIndices)
 {
     const auto firstVertex = static_cast<uint32_t>(vertexCount);
-    batches.back().indexCount += addedIndices;
+    Batch& batch = batches.back();
+    batch.indexCount += addedIndices;
+    batch.vertexEnd = vertexCount + addedVertices;
     return {Extend(vertices, vertexCount, addedVertices), Extend(indices, indexCount, addedIndices), firstVertex};
 }
 
 void DrawList::BeginBatch(const State& state, size_t firstUniform)
 {
-    const Batch batch{state, firstUniform, indexCount};
+    const Batch batch{state, firstUniform, indexCount, 0, vertexCount, vertexCount};
     if (Batch* open = OpenBatch(); open != nullptr && open->indexCount == 0)
     {
         *open = batch;

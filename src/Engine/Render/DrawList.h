@@ -68,6 +68,9 @@ public:
         size_t firstUniform = 0; ///< Followed by one for each of the shader's.
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        /// The vertices that its indices refer to: those added while it was open.
+        size_t firstVertex = 0;
+        size_t vertexEnd = 0;
         /// Some of it may be drawn smaller than its page's texels. Only then are mipmaps needed.
         bool minified = false;
     };
@@ -163,6 +166,8 @@ private:
     std::vector<uint32_t> indices;
     size_t vertexCount = 0;
     size_t indexCount = 0;
+
+    const Shader* spriteShader = Shader::ForSprites().get();
 
     /// Of the current pass, the smaller of its two scales.
     float pixelsPerUnit = 1.0f;

@@ -71,10 +71,7 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    ~Device()
-    {
-        glDeleteSamplers(1, &fullSizeSampler);
-    }
+    ~Device() { glDeleteSamplers(1, &fullSizeSampler); }
 
     void DrawFrame(const DrawList& frame, Vec2i screenSize)
     {
@@ -147,9 +144,9 @@ private:
         Bind(state.glyphs, GlesProgram::GlyphUnit);
         state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         // The range spares the device a search of the indices for the vertices that it must read.
-        glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(batch.firstVertex), static_cast<GLuint>(batch.vertexEnd - 1),
-                            static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                            list.Indices().subspan(batch.firstIndex).data());
+        glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(batch.firstVertex),
+                            static_cast<GLuint>(batch.vertexEnd - 1), static_cast<GLsizei>(batch.indexCount),
+                            GL_UNSIGNED_INT, list.Indices().subspan(batch.firstIndex).data());
     }
 
     void SetUniforms(const GlesProgram& program, std::span<const Shader::Property> uniforms,

@@ -95,8 +95,8 @@ Brush DrawList::Use(const TexturePage* page, const Material* material, const Pro
     texelsPerUv = page != nullptr ? Vec2(page->Size()) : Vec2(0.0f);
 
     const Batch* open = OpenBatch();
-    bool continues = open != nullptr && open->state.shader == &shader && open->state.page == page &&
-                     open->state.opaque == opaque;
+    bool continues =
+        open != nullptr && open->state.shader == &shader && open->state.page == page && open->state.opaque == opaque;
     const size_t firstUniform = uniforms.size();
     if (!shader.Uniforms().empty()) // Most shaders have none, which keeps the common sprite quick.
     {

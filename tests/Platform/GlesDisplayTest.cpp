@@ -86,6 +86,31 @@ TEST_F(GlesDisplayTest, BlockOverridesTheMaterialThroughVerticesAndUniforms)
     EXPECT_EQ(ColorAt({0.5f, 0}), 0x00FF00u);
 }
 
+TEST_F(GlesDisplayTest, EachBatchIsDrawnFromTheVerticesItAdded)
+{
+    const std::array<uint32_t, 3> colors{0xFF0000, 0x00FF00, 0x0000FF};
+    for (size_t index = 0; index < colors.size(); ++index)
+    {
+        const auto channel = [&](int shift) { return static_cast<uint8_t>(colors[index] >> shift); };
+        const auto page = std::make_shared<TexturePage>(
+            Bitmap{{1, 1}, PixelFormat::Rgba, {channel(16), channel(8), channel(0), 255}});
+        AddSprite(std::make_shared<Texture>("plain", page), {0.6f * static_cast<float>(index) - 0.6f, 0, 0});
+    }
+
+    const DrawList& frame = StepAndDraw();
+    ASSERT_EQ(frame.Batches().size(), colors.size()) << "a page a batch";
+    for (const DrawList::Batch& batch : frame.Batches())
+    {
+        for (const uint32_t vertex : frame.Indices().subspan(batch.firstIndex, batch.indexCount))
+        {
+            EXPECT_GE(vertex, batch.firstVertex);
+            EXPECT_LT(vertex, batch.vertexEnd);
+        }
+    }
+    for (size_t index = 0; index < colors.size(); ++index)
+        EXPECT_EQ(ColorAt({0.6f * static_cast<float>(index) - 0.6f, 0}), colors[index]);
+}
+
 TEST_F(GlesDisplayTest, RenderTextureKeepsTheSceneOfItsMomentUpright)
 {
     SpriteRenderer& subject = AddSquare(Color::FromHex(0xFF0000), {0, 0.5f, 0});

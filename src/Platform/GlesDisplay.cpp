@@ -11,6 +11,12 @@ namespace Keepstone
 namespace
 {
 
+/// GL takes an offset into a buffer as a pointer.
+const void* BufferOffset(size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 void Clear(const Color& color)
 {
     glClearColor(color.r, color.g, color.b, color.a);
@@ -50,13 +56,19 @@ class GlesDisplay::Device
 public:
     Device()
     {
-        // The vertices are read where the list keeps them, which spares a copy on a device that shares our memory.
-        // That takes the default vertex array, whose attributes are pointed at each list as it is drawn.
-        glBindVertexArray(0);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        for (GLuint location = 0; location < VertexAttributes.size(); ++location)
+        // Each list streams into the same two buffers; giving them new contents whole lets the device orphan the old
+        // ones while it still draws from them.
+        glGenVertexArrays(1, &vertexArray);
+        glBindVertexArray(vertexArray);
+        glGenBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        GLuint location = 0;
+        for (const size_t offset : {offsetof(Vertex, position), offsetof(Vertex, color), offsetof(Vertex, extra)})
+        {
             glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location++, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
+        }
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
 
@@ -71,7 +83,12 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    ~Device() { glDeleteSamplers(1, &fullSizeSampler); }
+    ~Device()
+    {
+        glDeleteSamplers(1, &fullSizeSampler);
+        glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
+        glDeleteVertexArrays(1, &vertexArray);
+    }
 
     void DrawFrame(const DrawList& frame, Vec2i screenSize)
     {
@@ -110,10 +127,10 @@ private:
 
     void Draw(const DrawList& list, bool intoPage, Vec2i targetSize)
     {
-        const auto* vertices = reinterpret_cast<const std::byte*>(list.Vertices().data());
-        GLuint location = 0;
-        for (const size_t offset : VertexAttributes)
-            glVertexAttribPointer(location++, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), vertices + offset);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()),
+                     list.Indices().data(), GL_STREAM_DRAW);
         for (const DrawList::Pass& pass : list.Passes())
         {
             if (pass.viewport.IsEmpty() || pass.view.IsEmpty())
@@ -146,7 +163,7 @@ private:
         // The range spares the device a search of the indices for the vertices that it must read.
         glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(batch.firstVertex),
                             static_cast<GLuint>(batch.vertexEnd - 1), static_cast<GLsizei>(batch.indexCount),
-                            GL_UNSIGNED_INT, list.Indices().subspan(batch.firstIndex).data());
+                            GL_UNSIGNED_INT, BufferOffset(batch.firstIndex * sizeof(uint32_t)));
     }
 
     void SetUniforms(const GlesProgram& program, std::span<const Shader::Property> uniforms,
@@ -176,10 +193,8 @@ private:
 
     const GlesProgram& ProgramOf(const Shader& shader) { return programs.try_emplace(shader, shader).first->second; }
 
-    /// Where the shaders' inputs lie in a vertex: position and uv, colour, extra.
-    static constexpr std::array<size_t, 3> VertexAttributes{offsetof(Vertex, position), offsetof(Vertex, color),
-                                                            offsetof(Vertex, extra)};
-
+    GLuint vertexArray = 0;
+    std::array<GLuint, 2> buffers{};
     GLuint fullSizeSampler = 0;
     TexturePage white{Bitmap{{1, 1}, PixelFormat::Rgba, {255, 255, 255, 255}}};
     std::unordered_map<Handle<const TexturePage>, GlesTexture> textures;

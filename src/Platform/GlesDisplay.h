@@ -1,4 +1,4 @@
-// Draws frames with OpenGL ES 3.0: one call a batch, which reads the vertices where the list keeps them.
+// Draws frames with OpenGL ES 3.0: one upload of the vertices, then one call a batch, over its range of them.
 // Pages and shaders go to the device when they are first drawn, and leave it when they are gone.
 #pragma once
 

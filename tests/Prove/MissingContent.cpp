@@ -182,16 +182,14 @@ protected:
             equipment.push_back(item->equipmentId);
         for (const SynthesisRecipePtr& recipe : Staging::Battle().SynthesisRecipes())
             equipment.push_back(recipe->result->equipmentId);
+        // Each hero takes what it has room for and accepts of its share; the rest stays in the shop.
         for (size_t index = 0; index < equipment.size(); ++index)
         {
-            try
-            {
-                Staging::Wear(*heroes[index % heroes.size()], equipment[index]);
-            }
-            catch (const std::exception&) // The hero has no room for it, or refuses its kind.
-            {
-            }
+            HeroUnit& hero = *heroes[index % heroes.size()];
+            if (hero.Equip(Staging::Equipment(equipment[index])))
+                hero.RecalculateStats();
         }
+        Staging::Battle().RefreshEquipmentAuras();
         for (int frame = 0; frame < StagedFrames; ++frame)
         {
             Step(1, StagedFrameTime);

@@ -22,7 +22,7 @@ TEST_F(LootFile, AFaultyFileGivesOneWarningAndNoDrops)
     ExpectRefusal<Loot>(std::nullopt, LogLevel::Warning, line("Missing Balance/"));
     ExpectRefusal<Loot>(" ", LogLevel::Warning, line("Invalid configuration: configuration could not be parsed"));
     ExpectRefusal<Loot>("{}", LogLevel::Warning, line("Invalid configuration: version, seven enemy rules"));
-    ExpectRefusal<Loot>(R"({"enemyDrops": [{"probability": 1e39}]})", LogLevel::Warning, line(""));
+    ExpectRefusal<Loot>(R"({"enemyDrops": [{"probability": 1e39}]})", LogLevel::Warning, line("at /enemyDrops[0]"));
 }
 
 TEST_F(LootFile, EachRuleNamesItsProblem)

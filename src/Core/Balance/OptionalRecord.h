@@ -25,6 +25,8 @@ struct OptionalFileNotes
 {
     std::string_view tag;     ///< As "[EquipmentLoot]".
     std::string_view without; ///< As "drops disabled".
+    /// Whether a malformed file's warning names the file before the parser's words, or gives those words alone.
+    bool namesMalformedFile = true;
 };
 
 /// The record of the JSON resource at `path`, or none, with one warning, when the file is missing, holds no record, is
@@ -45,7 +47,10 @@ std::optional<T> LoadOptionalRecord(std::string_view path, const OptionalFileNot
     }
     catch (const ContentError& error)
     {
-        Log::Warning("{} Could not parse {}.json: {}; {}.", notes.tag, path, error.what(), notes.without);
+        if (notes.namesMalformedFile)
+            Log::Warning("{} Could not parse {}.json: {}; {}.", notes.tag, path, error.what(), notes.without);
+        else
+            Log::Warning("{} {}; {}.", notes.tag, error.what(), notes.without);
         return std::nullopt;
     }
     if (const Validation verdict = record ? check(*record) : Validation::Unparsed(); !verdict)

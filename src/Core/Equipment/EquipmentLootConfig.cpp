@@ -88,8 +88,9 @@ void EquipmentLootConfig::Describe(Fields& fields)
 
 std::optional<EquipmentLootConfig> EquipmentLootConfig::Load()
 {
-    return LoadOptionalRecord<EquipmentLootConfig>(ResourcePath, {"[EquipmentLoot]", "drops disabled"},
-                                                   [](const EquipmentLootConfig& loot) { return loot.Validate(); });
+    return LoadOptionalRecord<EquipmentLootConfig>(
+        ResourcePath, {.tag = "[EquipmentLoot]", .without = "drops disabled", .namesMalformedFile = false},
+        [](const EquipmentLootConfig& loot) { return loot.Validate(); });
 }
 
 Validation EquipmentLootConfig::Validate() const

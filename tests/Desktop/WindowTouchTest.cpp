@@ -5,6 +5,7 @@
 #include "Game/Run/RunSystems.h"
 #include "Platform/Window.h"
 #include "Platform/WindowPlatform.h"
+#include "Support/SdlFinger.h"
 #include "UI/Hud/HudTest.h"
 #include "UI/Recruit/RecruitF1Visuals.h"
 #include "UI/Recruit/VelmoorSentrelRecruitView.h"
@@ -27,13 +28,8 @@ public:
     /// Points are the game's screen pixels from the bottom left; SDL's are fractions of the window from the top left.
     static void Finger(Uint32 type, Vec2 point)
     {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.touchId = Screen;
-        event.tfinger.fingerId = 0;
-        event.tfinger.x = point.x / static_cast<float>(Size.x);
-        event.tfinger.y = 1.0f - point.y / static_cast<float>(Size.y);
-        SDL_PushEvent(&event);
+        const Vec2 fraction = point / Vec2(Size);
+        PushFinger(type, Screen, 0, {fraction.x, 1.0f - fraction.y});
     }
 
     void Frames(int count)

@@ -4,6 +4,7 @@
 #include "Platform/Window.h"
 #include "Platform/WindowPlatform.h"
 #include "Support/BattleTest.h"
+#include "Support/SdlFinger.h"
 
 #include <SDL.h>
 
@@ -37,16 +38,7 @@ public:
     }
 
     /// Points are window pixels from the top left, as SDL gives them.
-    void Finger(Uint32 type, SDL_FingerID finger, Vec2 point)
-    {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.touchId = Screen;
-        event.tfinger.fingerId = finger;
-        event.tfinger.x = point.x / static_cast<float>(Size.x);
-        event.tfinger.y = point.y / static_cast<float>(Size.y);
-        SDL_PushEvent(&event);
-    }
+    void Finger(Uint32 type, SDL_FingerID finger, Vec2 point) { PushFinger(type, Screen, finger, point / Vec2(Size)); }
 
     void SwipeFinger(Vec2 from, Vec2 to)
     {
